@@ -5,6 +5,7 @@
 #include <QRecursiveMutex>
 #include <QDebug>
 #include <algorithm>
+#include <optional>
 
 namespace media {
 namespace {
@@ -14,7 +15,9 @@ struct Entry {
     Drawing draw;
     bool drawn = false;
     QImage image;
-    QPixmap pixmap;  // made on first pixmap lookup (needs a GUI application)
+    // Made on first pixmap lookup: a QPixmap, even an empty one, needs the GUI application,
+    // and registration runs before it exists.
+    std::optional<QPixmap> pixmap;
 };
 
 // Families register from static initialisers, so the tables must exist before any of them runs.
@@ -28,6 +31,12 @@ Registry& registry()
 {
     static Registry r;
     return r;
+}
+
+QString& currentFamily()
+{
+    static QString family;
+    return family;
 }
 
 const QImage& imageOf(Entry& e)
@@ -44,10 +53,10 @@ const QImage& imageOf(Entry& e)
     return e.image;
 }
 
-const QPixmap& pixmapOf(Entry& e)
+QPixmap pixmapOf(Entry& e)
 {
-    if (e.pixmap.isNull() && !imageOf(e).isNull()) e.pixmap = QPixmap::fromImage(e.image);
-    return e.pixmap;
+    if (!e.pixmap) e.pixmap = QPixmap::fromImage(imageOf(e));
+    return *e.pixmap;
 }
 
 }  // namespace
@@ -57,7 +66,7 @@ void addPicture(int id, PictureKind kind, QSize size, Drawing draw)
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     Entry e;
-    e.info = PictureInfo{kind, size};
+    e.info = PictureInfo{kind, size, currentFamily()};
     e.draw = std::move(draw);
     r.byId.insert(id, std::move(e));
 }
@@ -67,7 +76,7 @@ void addNamedPicture(const QString& name, PictureKind kind, QSize size, Drawing 
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     Entry e;
-    e.info = PictureInfo{kind, size};
+    e.info = PictureInfo{kind, size, currentFamily()};
     e.draw = std::move(draw);
     r.byName.insert(name, std::move(e));
 }
@@ -151,5 +160,10 @@ QStringList pictureNames()
     names.sort();
     return names;
 }
+
+namespace detail {
+FamilyScope::FamilyScope(const char* family) { currentFamily() = QString::fromLatin1(family); }
+FamilyScope::~FamilyScope() { currentFamily().clear(); }
+}  // namespace detail
 
 }  // namespace media

@@ -16,7 +16,8 @@ enum class PictureKind { Bitmap, Icon, Strip, Window, Database };
 
 struct PictureInfo {
     PictureKind kind = PictureKind::Bitmap;
-    QSize size;  // the size it is drawn at
+    QSize size;      // the size it is drawn at
+    QString family;  // the ORX_PICTURES block that registered it (contact sheets group by it)
 };
 
 // Registration, from the families' static initialisers.
@@ -35,12 +36,21 @@ PictureInfo namedPictureInfo(const QString& name);
 QList<int> pictureIds();
 QStringList pictureNames();
 
+namespace detail {
+// Names the family for the registrations made while it lives.
+struct FamilyScope {
+    explicit FamilyScope(const char* family);
+    ~FamilyScope();
+};
+}  // namespace detail
+
 }  // namespace media
 
 // In a family's .cpp: ORX_PICTURES(bridge) { media::addPicture(...); ... }
 #define ORX_PICTURES(family)                                            \
     static void orx_pictures_##family();                                \
     namespace {                                                         \
-    const bool orx_pictures_reg_##family = (orx_pictures_##family(), true); \
+    const bool orx_pictures_reg_##family =                              \
+        (media::detail::FamilyScope(#family), orx_pictures_##family(), true); \
     }                                                                   \
     static void orx_pictures_##family()
