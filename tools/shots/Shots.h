@@ -1,0 +1,46 @@
+#pragma once
+// Screenshot scenes: each sets up forms in a fresh game and saves PNGs of their states.
+#include "ui/Fakes.h"
+#include "ui/Form.h"
+#include "ui/GameContext.h"
+#include "state/GameVariables.h"
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace shots {
+
+struct ShotEnv {
+    ui::FakeClock clock;
+    ui::ScriptedRandom random;
+    ui::ScriptedMessageBoxes messages;
+    ui::NullSound sound;
+    ui::RecordingDocuments documents;
+    ui::ManualTimers timers;
+    state::GameVariables vars;
+    QTemporaryDir folder;      // a copy of the installed game folder
+    QDir out;
+    std::unique_ptr<ui::GameContext> ctx;
+    std::function<void(ShotEnv&)> openDatabase;  // set by the data layer's scene support
+
+    ShotEnv(const QDir& outDir);
+    ~ShotEnv();
+    ui::GameContext& c() { return *ctx; }
+    // Paints the widget (a form's window) as on screen and writes OUT/name.png.
+    void save(QWidget* w, const QString& name);
+    void save(ui::Form& f, const QString& name) { save(f.window(), name); }
+};
+
+using Scene = std::function<void(ShotEnv&)>;
+void addScene(const QString& name, Scene s);
+
+}  // namespace shots
+
+#define ORX_SHOT(name)                                                              \
+    static void orx_shot_##name(shots::ShotEnv&);                                   \
+    namespace {                                                                     \
+    const bool orx_shot_reg_##name = (shots::addScene(#name, orx_shot_##name), true); \
+    }                                                                               \
+    static void orx_shot_##name(shots::ShotEnv& env)
