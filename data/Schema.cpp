@@ -282,8 +282,11 @@ bool createTables(sqlite3* db, QString* error) {
             const Column* c = t.column(i.column);
             const QString indexed = hasFoldColumn(t, *c) ? foldColumnName(c->name) : c->name;
             // Rows that share a key stay in the order they were added.
-            sql += QByteArray(i.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quoted(i.name) + " ON " +
-                   quoted(t.name) + " (" + quoted(indexed) + ", " + kRowColumn + ");\n";
+            if (i.unique)
+                sql += "CREATE UNIQUE INDEX " + quoted(i.name) + " ON " + quoted(t.name) + " (" + quoted(indexed) + ");\n";
+            else
+                sql += "CREATE INDEX " + quoted(i.name) + " ON " + quoted(t.name) + " (" + quoted(indexed) + ", " +
+                       kRowColumn + ");\n";
         }
     }
     sql += "PRAGMA application_id = " + QByteArray::number(kApplicationId) + ";\n";
