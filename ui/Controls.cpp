@@ -3,7 +3,9 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -775,6 +777,18 @@ void RichTextBox::applyGeometry() {
 
 QString RichTextBox::Text() const { return edit_->toPlainText(); }
 void RichTextBox::setText(const QString& s) { edit_->setPlainText(s); }
+
+bool RichTextBox::LoadFile(const QString& path, bool utf8, qint64 maxBytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > maxBytes) return false;
+    const QByteArray bytes = f.read(maxBytes + 1);
+    if (bytes.size() > maxBytes) return false;
+    QStringDecoder dec(utf8 ? QStringConverter::Utf8 : QStringConverter::Latin1);
+    QString text = dec.decode(bytes);
+    if (dec.hasError()) return false;
+    edit_->setPlainText(text);
+    return true;
+}
 void RichTextBox::setFontSpec(const QString& family, double points, bool bold) { edit_->setFont(gameFont(family, points, bold)); }
 void RichTextBox::setColors(const QColor& fore, const QColor& back) {
     edit_->setPalette(paletteFor(edit_, fore, back));
