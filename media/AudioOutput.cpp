@@ -1,0 +1,167 @@
+#include "media/AudioOutput.h"
+
+#include "media/Sounds.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QMediaDevices>
+#include <QThread>
+#include <cmath>
+#include <vector>
+
+namespace media {
+namespace {
+
+// Reshapes 16-bit samples to what the device takes: linear resampling, channels mixed or copied.
+QByteArray convert(const DecodedSound& in, const QAudioFormat& to)
+{
+    const int inCh = in.channels, outCh = to.channelCount();
+    const qint64 inFrames = in.frames();
+    const double ratio = double(in.sampleRate) / to.sampleRate();
+    const qint64 outFrames = qint64(inFrames / ratio);
+    const auto* src = reinterpret_cast<const qint16*>(in.pcm.constData());
+    const bool toFloat = to.sampleFormat() == QAudioFormat::Float;
+    QByteArray out(outFrames * outCh * (toFloat ? 4 : 2), Qt::Uninitialized);
+    std::vector<float> frame(static_cast<size_t>(inCh), 0.f);
+    for (qint64 i = 0; i < outFrames; ++i) {
+        double pos = i * ratio;
+        qint64 j = qint64(pos);
+        double frac = pos - j;
+        qint64 k = std::min(j + 1, inFrames - 1);
+        for (int c = 0; c < inCh; ++c)
+            frame[size_t(c)] = float((src[j * inCh + c] * (1 - frac) + src[k * inCh + c] * frac) / 32768.0);
+        for (int c = 0; c < outCh; ++c) {
+            float v;
+            if (inCh == outCh) v = frame[size_t(c)];
+            else if (inCh == 1) v = frame[0];
+            else if (outCh == 1) {
+                v = 0;
+                for (float s : frame) v += s / inCh;
+            } else v = frame[size_t(c % inCh)];
+            if (toFloat) reinterpret_cast<float*>(out.data())[i * outCh + c] = v;
+            else reinterpret_cast<qint16*>(out.data())[i * outCh + c] = qint16(std::lround(std::clamp(v, -1.f, 1.f) * 32767));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Lives on the channel's thread; every call arrives queued, in the order the game made them.
+class AudioWorker : public QObject {
+public:
+    explicit AudioWorker(std::shared_ptr<AudioChannel::State> state) : state_(std::move(state)) {}
+
+    void start(const QByteArray& bytes, quint64 generation)
+    {
+        halt();
+        if (generation != state_->generation.load()) return;  // already cut by a later call
+        auto decoded = decodeSound(bytes);
+        QAudioDevice device = decoded ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
+        if (device.isNull()) return finished(generation);
+
+        QAudioFormat format;
+        format.setSampleRate(decoded->sampleRate);
+        format.setChannelCount(decoded->channels);
+        format.setSampleFormat(QAudioFormat::Int16);
+        if (device.isFormatSupported(format)) {
+            pcm_ = decoded->pcm;
+        } else {
+            format = device.preferredFormat();
+            if (format.sampleFormat() != QAudioFormat::Float) format.setSampleFormat(QAudioFormat::Int16);
+            if (!device.isFormatSupported(format)) return finished(generation);
+            pcm_ = convert(*decoded, format);
+        }
+        buffer_ = new QBuffer(&pcm_, this);
+        buffer_->open(QIODevice::ReadOnly);
+        sink_ = new QAudioSink(device, format, this);
+        QObject::connect(sink_, &QAudioSink::stateChanged, this, [this, generation](QAudio::State s) {
+            if (s == QAudio::IdleState || (s == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError)) {
+                halt();
+                finished(generation);
+            }
+        });
+        sink_->start(buffer_);
+        if (sink_ && sink_->error() != QAudio::NoError) {
+            halt();
+            finished(generation);
+        }
+    }
+
+    void halt()
+    {
+        if (sink_) {
+            QAudioSink* s = sink_;
+            sink_ = nullptr;
+            s->disconnect(this);
+            s->stop();
+            s->deleteLater();
+        }
+        if (buffer_) {
+            buffer_->deleteLater();
+            buffer_ = nullptr;
+        }
+    }
+
+    void finished(quint64 generation)
+    {
+        // A sound that ends says nothing about a later one already asked for.
+        if (generation == state_->generation.load()) state_->playing = false;
+    }
+
+private:
+    std::shared_ptr<AudioChannel::State> state_;
+    QAudioSink* sink_ = nullptr;
+    QBuffer* buffer_ = nullptr;
+    QByteArray pcm_;
+};
+
+AudioChannel::AudioChannel() : state_(std::make_shared<State>())
+{
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("orx-audio"));
+    worker_ = new AudioWorker(state_);
+    worker_->moveToThread(thread_);
+    QObject::connect(thread_, &QThread::finished, worker_, [w = worker_] {
+        w->halt();
+        delete w;
+    });
+    thread_->start();
+}
+
+AudioChannel::~AudioChannel()
+{
+    stop();
+    thread_->quit();
+    // A wedged audio service must not hold up the end of the program: then the thread is
+    // left to the process exit.
+    if (thread_->wait(1000)) delete thread_;
+}
+
+void AudioChannel::play(const QByteArray& bytes)
+{
+    quint64 g = ++state_->generation;
+    state_->playing = true;
+    QMetaObject::invokeMethod(worker_, [w = worker_, bytes, g] { w->start(bytes, g); }, Qt::QueuedConnection);
+}
+
+void AudioChannel::stop()
+{
+    ++state_->generation;
+    state_->playing = false;
+    QMetaObject::invokeMethod(worker_, [w = worker_] { w->halt(); }, Qt::QueuedConnection);
+}
+
+void AudioSoundOutput::play(int soundId)
+{
+    QByteArray bytes = soundBytes(soundId);
+    if (bytes.isEmpty()) return;
+    BufferSom = bytes;
+    channel_.play(BufferSom);
+}
+
+void AudioSoundOutput::stop() { channel_.stop(); }
+
+}  // namespace media

@@ -1,0 +1,121 @@
+// The real sound, music and document services on a machine with no sound device:
+// the game plays silently and is never held up.
+#include "media/AudioOutput.h"
+#include "media/DesktopDocuments.h"
+#include "media/FakeSound.h"
+#include "media/Music.h"
+#include "media/Routines.h"
+#include "media/SoundIds.h"
+#include "media/Sounds.h"
+#include "state/GameVariables.h"
+#include "ui/Fakes.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtTest>
+#include <memory>
+
+class TestAudioOutput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // No sound server to talk to, whatever this machine has.
+        qputenv("PULSE_SERVER", "unix:/nonexistent/orx-no-pulse");
+        qputenv("PULSE_RUNTIME_PATH", "/nonexistent/orx-no-pulse");
+    }
+
+    void playingWithoutADeviceNeverHoldsUpTheGame()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        auto out = std::make_unique<media::AudioSoundOutput>();
+        qint64 slowest = 0;
+        for (int id : {int(media::SomMusica), 2, 25, 100, 15, 1086, 8}) {
+            QElapsedTimer call;
+            call.start();
+            out->play(id);
+            slowest = std::max(slowest, call.elapsed());
+        }
+        QVERIFY2(slowest < 100, qPrintable(QString("a play call took %1 ms").arg(slowest)));
+        out->stop();
+        out->stop();
+        out->play(99);  // no such sound
+        out->play(media::SomMusica);
+        // It gives up the sound by itself when nothing can play it, or plays it on a device.
+        QTRY_VERIFY_WITH_TIMEOUT(!out->playing() || clock.elapsed() > 500, 10000);
+        QElapsedTimer ending;
+        ending.start();
+        out.reset();
+        QVERIFY2(ending.elapsed() < 1500, qPrintable(QString("closing took %1 ms").arg(ending.elapsed())));
+    }
+
+    void theRoutinesRunOnTheRealServices()
+    {
+        ui::FakeClock clock;
+        ui::ScriptedRandom random;
+        ui::ScriptedMessageBoxes messages;
+        media::AudioSoundOutput sound;
+        media::DesktopDocuments documents;
+        ui::ManualTimers timers;
+        state::GameVariables vars;
+        ui::GameContext ctx(clock, random, messages, sound, documents, timers, vars);
+        ctx.gameFolder = QDir::tempPath();
+
+        QElapsedTimer t;
+        t.start();
+        media::ParaSom(ctx);  // nothing playing
+        media::Toca(ctx, media::SomMenu);
+        media::Toca(ctx, media::SomSeleccao);
+        media::ParaSom(ctx);
+        QVERIFY(!sound.playing());
+        QVERIFY(!media::AbreDocumento(ctx, "orx-no-such-manual.htm"));
+        documents.open("/nonexistent/orx/manual.htm");  // the desktop's refusal is ignored
+        QVERIFY(t.elapsed() < 500);
+    }
+
+    void theFarewellMusicIsInTheGameFolder()
+    {
+        QFile f(QDir(ORX_GAMEFILES_DIR).filePath(media::FicheiroMusicaDespedida));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        auto d = media::decodeSound(f.readAll());
+        QVERIFY(d);
+        QVERIFY2(d->seconds() >= 30 && d->seconds() <= 60, qPrintable(QString::number(d->seconds())));
+    }
+
+    void farewellMusicPlaysFromTheGameFolder()
+    {
+        ui::FakeClock clock;
+        ui::ScriptedRandom random;
+        ui::ScriptedMessageBoxes messages;
+        media::FakeSound sound;
+        ui::RecordingDocuments documents;
+        ui::ManualTimers timers;
+        state::GameVariables vars;
+        ui::GameContext ctx(clock, random, messages, sound, documents, timers, vars);
+        ctx.gameFolder = ORX_GAMEFILES_DIR;
+
+        media::FakeMusic music;
+        media::setMusicOutput(&music);
+        media::TocaMusicaDespedida(ctx);
+        QCOMPARE(music.files, QStringList{QDir(ORX_GAMEFILES_DIR).filePath("despedida.ogg")});
+        media::ParaMusica();
+        QVERIFY(!music.playing());
+        media::setMusicOutput(nullptr);
+
+        // The real player, with no device, and with no file at all.
+        QElapsedTimer t;
+        t.start();
+        media::TocaMusicaDespedida(ctx);
+        ctx.gameFolder = "/nonexistent/orx";
+        media::TocaMusicaDespedida(ctx);
+        media::ParaMusica();
+        QVERIFY(t.elapsed() < 500);
+        QVERIFY(!media::musicOutput().playing());
+    }
+};
+
+QTEST_MAIN(TestAudioOutput)
+#include "test_audio_output.moc"
