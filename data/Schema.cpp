@@ -1,6 +1,7 @@
 #include "data/Schema.h"
 #include "data/SqlValue.h"
 #include <sqlite3.h>
+#include <algorithm>
 
 namespace data {
 
@@ -315,7 +316,14 @@ bool insertRow(sqlite3* db, const Table& table, const std::vector<std::pair<QStr
         auto v = toStored(*c, value, error);
         if (!v) return false;
         add(c->name, *v);
-        if (hasFoldColumn(table, *c)) add(foldColumnName(c->name), v->isNull() ? QVariant() : QVariant(foldKey(v->toString())));
+        if (hasFoldColumn(table, *c)) add(foldColumnName(c->name), v->isNull() ? QString() : foldKey(v->toString()));
+    }
+    // A key left unset is an empty text to the index, never null.
+    for (const Column& c : table.columns) {
+        if (!hasFoldColumn(table, c)) continue;
+        const bool given = std::any_of(values.begin(), values.end(),
+                                       [&](const auto& p) { return table.column(p.first) == &c; });
+        if (!given) add(foldColumnName(c.name), QString());
     }
     const QByteArray sql = names.isEmpty()
         ? "INSERT INTO " + quoted(table.name) + " DEFAULT VALUES"

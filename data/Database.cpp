@@ -1,0 +1,95 @@
+#include "data/Database.h"
+#include "data/Schema.h"
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace data {
+
+std::unique_ptr<Database> Database::open(const QString& path, QString* error) {
+    auto fail = [&](const QString& why) -> std::unique_ptr<Database> {
+        if (error) *error = why;
+        return nullptr;
+    };
+    if (!QFileInfo(path).isFile()) return fail(QStringLiteral("não existe: %1").arg(path));
+    std::unique_ptr<Database> d(new Database);
+    d->path_ = path;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &d->db_, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) return fail(d->lastError());
+    if (sqlite3_db_readonly(d->db_, "main") == 1) return fail(QStringLiteral("só de leitura"));
+    sqlite3_busy_timeout(d->db_, 3000);
+    // Reading the schema here makes a file that is not a database fail now, not later.
+    if (!d->exec("SELECT count(*) FROM sqlite_schema")) return fail(d->lastError());
+    // A committed row lives in the journal at once; only a power cut may lose the last ones.
+    if (!d->exec("PRAGMA synchronous = NORMAL")) return fail(d->lastError());
+    // A file not marked as ours is left exactly as it was found.
+    bool ours = false;
+    {
+        StatementUse id(*d, "PRAGMA application_id");
+        ours = id && sqlite3_step(id.get()) == SQLITE_ROW && sqlite3_column_int(id.get(), 0) == kApplicationId;
+    }
+    if (ours) {
+        StatementUse mode(*d, "PRAGMA journal_mode");
+        if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) return fail(d->lastError());
+        const bool wal = qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0)), "wal") == 0;
+        if (!wal) {
+            sqlite3_reset(mode.get());
+            if (!d->exec("PRAGMA journal_mode = WAL")) return fail(d->lastError());
+        }
+    }
+    return d;
+}
+
+Database::~Database() {
+    for (sqlite3_stmt* st : std::as_const(statements_)) sqlite3_finalize(st);
+    if (db_) sqlite3_close(db_);
+}
+
+QString Database::lastError() const {
+    return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("sem ligação");
+}
+
+sqlite3_stmt* Database::statement(const QByteArray& sql) {
+    auto it = statements_.constFind(sql);
+    if (it != statements_.constEnd()) return it.value();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+        return nullptr;
+    statements_.insert(sql, st);
+    return st;
+}
+
+bool Database::exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+StatementUse::StatementUse(Database& db, const QByteArray& sql) : st_(db.statement(sql)) {}
+
+StatementUse::~StatementUse() {
+    if (st_) {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+    }
+}
+
+Transaction::Transaction(Database& db) : db_(db) {
+    open_ = db_.exec("SAVEPOINT orx_all_or_nothing");
+}
+
+Transaction::~Transaction() {
+    if (!open_) return;
+    db_.exec("ROLLBACK TO orx_all_or_nothing");
+    db_.exec("RELEASE orx_all_or_nothing");
+    db_.wrote();
+}
+
+bool Transaction::commit() {
+    if (!open_) return false;
+    open_ = false;
+    if (db_.exec("RELEASE orx_all_or_nothing")) return true;
+    db_.exec("ROLLBACK TO orx_all_or_nothing");
+    db_.exec("RELEASE orx_all_or_nothing");
+    db_.wrote();
+    return false;
+}
+
+}  // namespace data

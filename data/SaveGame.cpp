@@ -1,0 +1,200 @@
+#include "data/SaveGame.h"
+
+#include "data/Database.h"
+#include "data/View.h"
+#include "state/GameVariables.h"
+#include "ui/GameContext.h"
+
+#include <cmath>
+#include <variant>
+
+namespace data {
+
+namespace {
+
+using Vars = state::GameVariables;
+using Member = std::variant<double Vars::*, int16_t Vars::*, QString Vars::*>;
+
+struct Guardada {
+    const char* chave;
+    Member variavel;
+    bool loadTitleORX;   // the load's box names "ORX Via Tarsa" for keys 14 to 18
+};
+
+// The keys in save and load order, each with the variable it holds. Numbers live in ValorNum,
+// texts in ValorChar; the kind of the variable says which.
+const Guardada kGuardadas[] = {
+    {"dia", &Vars::DiaJogo, false},
+    {"mes", &Vars::MesJogo, false},
+    {"ano", &Vars::AnoJogo, false},
+    {"AlertaDE", &Vars::AlertaDE, false},
+    {"AlertaRO", &Vars::AlertaRO, false},
+    {"AlertaBV", &Vars::AlertaBV, false},
+    {"AlertaRA", &Vars::AlertaRA, false},
+    {"diaDE", &Vars::PrazoDE, false},
+    {"diaRO", &Vars::PrazoRO, false},
+    {"diaBV", &Vars::PrazoBV, false},
+    {"diaRA", &Vars::PrazoRA, false},
+    {"ExtractorPousado", &Vars::ExtractorPousado, false},
+    {"Virus", &Vars::EstadoVirus, false},
+    {"IA", &Vars::PesquisaIA, true},
+    {"LPE", &Vars::PesquisaLPE, true},
+    {"PE", &Vars::ExtractorProduzido, true},
+    {"TotalSaude", &Vars::TotalSaude, true},
+    {"MediaSaude", &Vars::MediaSaude, true},
+};
+
+const char* colunaDe(const Member& m) {
+    return std::holds_alternative<QString Vars::*>(m) ? "ValorChar" : "ValorNum";
+}
+
+QVariant valorDe(const Vars& vars, const Member& m) {
+    if (auto p = std::get_if<double Vars::*>(&m)) return vars.**p;
+    if (auto p = std::get_if<int16_t Vars::*>(&m)) return qlonglong(vars.**p);
+    return vars.*std::get<QString Vars::*>(m);
+}
+
+// Reads the column into the variable as its kind takes it; false when the row holds nothing
+// the variable can take.
+bool carrega(Vars& vars, const Member& m, const View& v) {
+    const char* coluna = colunaDe(m);
+    if (v.isNull(coluna)) return false;
+    if (auto p = std::get_if<QString Vars::*>(&m)) {
+        vars.**p = v.getText(coluna);
+        return true;
+    }
+    const double n = v.getNumber(coluna);
+    if (!std::isfinite(n)) return false;
+    if (auto p = std::get_if<double Vars::*>(&m)) vars.**p = n;
+    else vars.*std::get<int16_t Vars::*>(m) = state::toInt16(n);
+    return true;
+}
+
+bool escreve(View& v, const QString& chave, const char* coluna, const QVariant& valor, const QString& titulo,
+             Faltas& faltas) {
+    if (!v.Seek("=", chave)) return false;
+    if (v.NoMatch()) {
+        faltas.titulos << titulo;
+        return true;
+    }
+    if (!v.Edit() || !v.set(coluna, valor) || !v.Update()) {
+        v.CancelUpdate();
+        return false;
+    }
+    return v.setBookmark(v.LastModified());
+}
+
+void caixa(ui::GameContext& ctx, const QString& titulo) { ctx.MsgBox(MsgArquivoCorrompido, ui::vbOKOnly, titulo); }
+
+}  // namespace
+
+const QStringList& chavesVariaveis() {
+    static const QStringList keys = [] {
+        QStringList k;
+        for (const Guardada& g : kGuardadas) k << QString::fromLatin1(g.chave);
+        return k;
+    }();
+    return keys;
+}
+
+const QStringList& chavesReservas() {
+    static const QStringList keys = [] {
+        QStringList k;
+        for (state::Reserve r : state::kReserves) k << QString::fromLatin1(state::stockKey(r));
+        return k;
+    }();
+    return keys;
+}
+
+bool escreveVariaveis(Database& db, const Vars& vars, Faltas& faltas) {
+    View v(db, "Variaveis");
+    if (!v.isOpen() || !v.Index("IndVar")) return false;
+    for (const Guardada& g : kGuardadas)
+        if (!escreve(v, QString::fromLatin1(g.chave), colunaDe(g.variavel), valorDe(vars, g.variavel),
+                     TituloReinstalarORX, faltas))
+            return false;
+    return true;
+}
+
+bool escreveReservas(Database& db, const Vars& vars, Faltas& faltas) {
+    View v(db, "NaveStocks");
+    if (!v.isOpen() || !v.Index("IndStock")) return false;
+    for (state::Reserve r : state::kReserves) {
+        const QVariant valor = r == state::Reserve::Oxigenio ? QVariant(qlonglong(vars.NivelOxigenio))
+                                                             : QVariant(vars.reserve(r));
+        if (!escreve(v, QString::fromLatin1(state::stockKey(r)), "Stock", valor, TituloReinstalarVia, faltas))
+            return false;
+    }
+    return true;
+}
+
+void mostraFaltas(ui::GameContext& ctx, const Faltas& faltas) {
+    for (const QString& t : faltas.titulos) caixa(ctx, t);
+}
+
+namespace {
+
+// One save in one transaction; its boxes come once the transaction is over, so that no
+// window waits for the player while rows are held uncommitted.
+template <class... Escritas>
+bool grava(ui::GameContext& ctx, Escritas... escritas) {
+    if (!ctx.db) return false;
+    Faltas faltas;
+    bool ok = false;
+    {
+        Transaction t(*ctx.db);
+        ok = t.ok() && (escritas(*ctx.db, ctx.vars, faltas) && ...) && t.commit();
+    }
+    if (ok) mostraFaltas(ctx, faltas);
+    return ok;
+}
+
+}  // namespace
+
+bool GravaTabVariaveis(ui::GameContext& ctx) { return grava(ctx, escreveVariaveis); }
+bool GravaTabACNave(ui::GameContext& ctx) { return grava(ctx, escreveReservas); }
+bool GravaJogo(ui::GameContext& ctx) { return grava(ctx, escreveVariaveis, escreveReservas); }
+
+bool ConsultaTabVariaveis(ui::GameContext& ctx) {
+    if (!ctx.db) return false;
+    View v(*ctx.db, "Variaveis");
+    if (!v.isOpen() || !v.Index("IndVar")) return false;
+    bool ok = true;
+    for (const Guardada& g : kGuardadas) {
+        if (!v.Seek("=", QString::fromLatin1(g.chave))) {
+            ok = false;
+            continue;
+        }
+        if (v.NoMatch()) {
+            caixa(ctx, g.loadTitleORX ? TituloReinstalarORX : TituloReinstalarVia);
+            continue;
+        }
+        if (!carrega(ctx.vars, g.variavel, v)) ok = false;
+    }
+    return ok;
+}
+
+bool ConsultaTabACNave(ui::GameContext& ctx) {
+    if (!ctx.db) return false;
+    View v(*ctx.db, "NaveStocks");
+    if (!v.isOpen() || !v.Index("IndStock")) return false;
+    bool ok = true;
+    for (state::Reserve r : state::kReserves) {
+        if (!v.Seek("=", QString::fromLatin1(state::stockKey(r)))) {
+            ok = false;
+            continue;
+        }
+        if (v.NoMatch()) {
+            caixa(ctx, TituloReinstalarVia);
+            continue;
+        }
+        if (v.isNull("Stock")) {
+            ok = false;
+            continue;
+        }
+        ctx.vars.setReserve(r, v.getNumber("Stock"));
+    }
+    return ok;
+}
+
+}  // namespace data

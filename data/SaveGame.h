@@ -1,0 +1,45 @@
+#pragma once
+// The saved game: 18 game variables as the rows of Variaveis and the five reserves as their
+// NaveStocks rows. Every other lasting state is written by the screens as it changes.
+#include <QString>
+#include <QStringList>
+
+namespace state { struct GameVariables; }
+namespace ui { class GameContext; }
+
+namespace data {
+
+class Database;
+class View;
+
+// Titles of the box "Arquivo Corrompido!" shown for a saved row that is missing.
+inline const QString TituloReinstalarORX = QStringLiteral("É conveniente reinstalar o jogo: ORX Via Tarsa.");
+inline const QString TituloReinstalarVia = QStringLiteral("É conveniente reinstalar o jogo: A Via Tarsa.");
+inline const QString MsgArquivoCorrompido = QStringLiteral("Arquivo Corrompido!");
+
+// The 18 Variaveis keys and the five reserve keys, in save and load order.
+const QStringList& chavesVariaveis();
+const QStringList& chavesReservas();
+
+// Saves: each runs in one transaction and shows one box per missing row, in key order, once
+// the rows are stored. False when the rows could not be written (nothing is then changed).
+bool GravaTabVariaveis(ui::GameContext& ctx);
+bool GravaTabACNave(ui::GameContext& ctx);
+// The flight screen's full hand-over: both of the above in one transaction.
+bool GravaJogo(ui::GameContext& ctx);
+
+// Loads: one box per missing row, the variable left as it was, then the next key. False when
+// a stored value could not be read into its variable or the table could not be read.
+bool ConsultaTabVariaveis(ui::GameContext& ctx);
+bool ConsultaTabACNave(ui::GameContext& ctx);
+
+// The writes alone, inside a caller's transaction: the keys not found are added to missing
+// (with the title of their box) and nothing is shown. False on a failed write.
+struct Faltas {
+    QStringList titulos;   // one per missing row, in key order
+};
+bool escreveVariaveis(Database& db, const state::GameVariables& vars, Faltas& faltas);
+bool escreveReservas(Database& db, const state::GameVariables& vars, Faltas& faltas);
+void mostraFaltas(ui::GameContext& ctx, const Faltas& faltas);
+
+}  // namespace data

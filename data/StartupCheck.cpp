@@ -1,0 +1,192 @@
+#include "data/StartupCheck.h"
+#include "data/Schema.h"
+#include "data/SqlValue.h"
+#include "data/View.h"
+#include "ui/GameContext.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace data {
+
+namespace {
+
+bool say(QString* detail, const QString& what) {
+    if (detail) *detail = what;
+    return false;
+}
+
+// Write permission as the player has it, not as a superuser would.
+bool writable(const QFileInfo& f) {
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return f.isWritable() && (f.permissions() & anyWrite);
+}
+
+// name -> SQL of every table and index of a database, for the names the schema knows.
+QHash<QString, QString> schemaSql(sqlite3* db) {
+    QHash<QString, QString> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_schema WHERE type IN ('table', 'index')", -1, &st,
+                           nullptr) != SQLITE_OK)
+        return out;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        out.insert(QString::fromUtf8(name), QString::fromUtf8(sql ? sql : ""));
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+const QHash<QString, QString>& referenceSql() {
+    static const QHash<QString, QString> ref = [] {
+        sqlite3* mem = nullptr;
+        sqlite3_open(":memory:", &mem);
+        createTables(mem);
+        QHash<QString, QString> sql = schemaSql(mem);
+        sqlite3_close(mem);
+        return sql;
+    }();
+    return ref;
+}
+
+}  // namespace
+
+bool matchesSchema(sqlite3* db, QString* detail) {
+    const QHash<QString, QString> have = schemaSql(db);
+    const QHash<QString, QString>& want = referenceSql();
+    for (const Table& t : schema()) {
+        if (!have.contains(t.name)) return say(detail, QStringLiteral("Falta a tabela %1.").arg(t.name));
+        if (have.value(t.name) != want.value(t.name))
+            return say(detail, QStringLiteral("A tabela %1 não tem as colunas esperadas.").arg(t.name));
+        for (const Index& i : t.indexes) {
+            if (!have.contains(i.name))
+                return say(detail, QStringLiteral("Falta o índice %1 da tabela %2.").arg(i.name, t.name));
+            if (have.value(i.name) != want.value(i.name))
+                return say(detail, QStringLiteral("O índice %1 da tabela %2 não é o esperado.").arg(i.name, t.name));
+        }
+    }
+    return true;
+}
+
+bool holdsFixedRows(Database& db, QString* detail) {
+    for (const Table& t : schema()) {
+        View v(db, t.name);
+        const int rows = v.RecordCount();
+        if (rows < t.minRows || (t.maxRows >= 0 && rows > t.maxRows)) {
+            const QString want = t.maxRows == t.minRows ? QString::number(t.minRows)
+                                 : t.maxRows < 0        ? QStringLiteral("pelo menos %1").arg(t.minRows)
+                                                        : QStringLiteral("de %1 a %2").arg(t.minRows).arg(t.maxRows);
+            return say(detail, QStringLiteral("A tabela %1 tem %2 registos; devia ter %3.").arg(t.name).arg(rows).arg(want));
+        }
+        // Every folded key must match its text, or seeks would miss rows that are there.
+        for (const Column& c : t.columns) {
+            if (!hasFoldColumn(t, c)) continue;
+            StatementUse st(db, "SELECT " + quoted(c.name) + ", " + quoted(foldColumnName(c.name)) + " FROM " +
+                                    quoted(t.name));
+            if (!st) return say(detail, db.lastError());
+            while (sqlite3_step(st.get()) == SQLITE_ROW) {
+                const QVariant text = readColumn(st.get(), 0, Kind::Text);
+                const QVariant fold = readColumn(st.get(), 1, Kind::Text);
+                const QString expect = text.isNull() ? QString() : foldKey(text.toString());
+                if (fold.isNull() || fold.toString() != expect)
+                    return say(detail, QStringLiteral("A chave \"%1\" da tabela %2 não está indexada como devia.")
+                                           .arg(text.toString(), t.name));
+            }
+        }
+        if (t.keys.isEmpty()) continue;
+        v.Index(t.keyIndex()->name);
+        for (const QString& key : t.keys) {
+            v.Seek("=", key);
+            if (v.NoMatch())
+                return say(detail, QStringLiteral("Falta o registo \"%1\" da tabela %2.").arg(key, t.name));
+        }
+    }
+    return true;
+}
+
+FileCheck checkGameDatabase(const QString& path, std::unique_ptr<Database>* opened) {
+    auto problem = [](FileProblem p, const QString& d = QString()) { return FileCheck{p, d}; };
+    const QFileInfo info(path);
+    if (!info.exists()) return problem(FileProblem::Missing);
+    if (!info.isFile()) return problem(FileProblem::Damaged, QStringLiteral("Não é um ficheiro."));
+    if (!info.isReadable()) return problem(FileProblem::ReadOnly, QStringLiteral("Não é possível ler o ficheiro."));
+    // The journal lives beside the file, so the folder too must take writes.
+    if (!writable(info) || !writable(QFileInfo(info.absolutePath()))) return problem(FileProblem::ReadOnly);
+
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return problem(FileProblem::ReadOnly, f.errorString());
+        const QByteArray head = f.read(16);
+        if (info.size() == 0) return problem(FileProblem::Damaged, QStringLiteral("O ficheiro está vazio."));
+        if (head != QByteArray("SQLite format 3\0", 16)) return problem(FileProblem::Foreign);
+    }
+
+    QString why;
+    std::unique_ptr<Database> db = Database::open(path, &why);
+    if (!db) return problem(FileProblem::Damaged, why);
+    {
+        StatementUse id(*db, "PRAGMA application_id");
+        if (!id || sqlite3_step(id.get()) != SQLITE_ROW) return problem(FileProblem::Damaged, db->lastError());
+        if (sqlite3_column_int(id.get(), 0) != kApplicationId) return problem(FileProblem::Foreign);
+    }
+    {
+        StatementUse quick(*db, "PRAGMA quick_check");
+        if (!quick || sqlite3_step(quick.get()) != SQLITE_ROW) return problem(FileProblem::Damaged, db->lastError());
+        const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(quick.get(), 0)));
+        if (verdict != QLatin1String("ok")) return problem(FileProblem::Damaged, verdict);
+    }
+    if (!matchesSchema(db->handle(), &why)) return problem(FileProblem::Damaged, why);
+    if (!holdsFixedRows(*db, &why)) return problem(FileProblem::Damaged, why);
+    if (opened) *opened = std::move(db);
+    return {};
+}
+
+QString fileProblemTitle() { return QStringLiteral("É conveniente reinstalar o jogo: ORX Via Tarsa."); }
+
+QString fileProblemMessage(const FileCheck& check, const QString& path) {
+    const QString where = QDir::toNativeSeparators(path);
+    QString text;
+    switch (check.problem) {
+    case FileProblem::None: return QString();
+    case FileProblem::Missing:
+        text = QStringLiteral("Não foi encontrado o ficheiro de dados do jogo:\n%1\n\n"
+                              "Sem ele o jogo não pode começar. Reinstale o jogo ou reponha o ficheiro.")
+                   .arg(where);
+        break;
+    case FileProblem::ReadOnly:
+        text = QStringLiteral("O ficheiro de dados do jogo está protegido contra a escrita:\n%1\n\n"
+                              "O jogo grava nele a partida em curso. Dê permissão de escrita ao ficheiro e à "
+                              "sua pasta e volte a iniciar o jogo.")
+                   .arg(where);
+        break;
+    case FileProblem::Foreign:
+        text = QStringLiteral("Este ficheiro não é o ficheiro de dados do ORX Via-Tarsa:\n%1\n\n"
+                              "Reinstale o jogo ou reponha o ficheiro original.")
+                   .arg(where);
+        break;
+    case FileProblem::Damaged:
+        text = QStringLiteral("O ficheiro de dados do jogo está danificado:\n%1\n\n"
+                              "Reinstale o jogo ou reponha uma cópia do ficheiro.")
+                   .arg(where);
+        break;
+    }
+    if (!check.detail.isEmpty()) text += QStringLiteral("\n\n(%1)").arg(check.detail);
+    text += QStringLiteral("\n\nO jogo vai terminar.");
+    return text;
+}
+
+std::unique_ptr<Database> openGameDatabase(ui::GameContext& ctx) {
+    const QString path = ctx.pathInGameFolder(QString::fromLatin1(kDatabaseFile));
+    std::unique_ptr<Database> db;
+    const FileCheck check = checkGameDatabase(path, &db);
+    if (!check) {
+        ctx.MsgBox(fileProblemMessage(check, path), ui::vbOKOnly | ui::vbCritical, fileProblemTitle());
+        return nullptr;
+    }
+    ctx.db = db.get();
+    return db;
+}
+
+}  // namespace data

@@ -1,0 +1,38 @@
+#pragma once
+// The check the program makes of its database before the start menu: the file is there,
+// opens read-write, is ours, is sound, holds the 17 tables as the schema says and the rows
+// the game assumes. The game never repairs, overwrites or recreates the file.
+#include "data/Database.h"
+#include <QString>
+#include <memory>
+
+namespace ui { class GameContext; }
+
+namespace data {
+
+enum class FileProblem { None, Missing, ReadOnly, Foreign, Damaged };
+
+struct FileCheck {
+    FileProblem problem = FileProblem::None;
+    QString detail;                  // what is wrong, in Portuguese
+    explicit operator bool() const { return problem == FileProblem::None; }
+};
+
+// Checks the file at path; reads only. On success, and when asked, hands over the open file.
+FileCheck checkGameDatabase(const QString& path, std::unique_ptr<Database>* opened = nullptr);
+
+// The tables and indexes of an open file against the schema, their SQL compared whole.
+bool matchesSchema(sqlite3* db, QString* detail = nullptr);
+
+// The rows the game assumes: row counts and every fixed key, each key's folded text right.
+bool holdsFixedRows(Database& db, QString* detail = nullptr);
+
+// The box the player sees for a problem.
+QString fileProblemMessage(const FileCheck& check, const QString& path);
+QString fileProblemTitle();
+
+// At program start: opens the database of ctx.gameFolder and checks it. On a fault it shows
+// the box and returns null, and the program leaves; on success ctx.db points at the file.
+std::unique_ptr<Database> openGameDatabase(ui::GameContext& ctx);
+
+}  // namespace data
