@@ -331,6 +331,18 @@ void planet(QPainter& p, QPointF c, double r, const PlanetStyle& s)
     if (r < 1) return;
     if (s.rings) drawRingHalf(p, c, r, s, false);
     int n = int(std::ceil(r * 2)) + 2;
+    // Only the part of the sphere that lands on the canvas is shaded (big planets mostly hang off it).
+    QRect span(0, 0, n, n);
+    if (p.device()) {
+        QRectF visible = p.transform().inverted().mapRect(QRectF(0, 0, p.device()->width(), p.device()->height()));
+        if (p.hasClipping()) visible = visible.intersected(p.clipBoundingRect());
+        visible.translate(-(c.x() - n / 2.0), -(c.y() - n / 2.0));
+        span = span.intersected(visible.toAlignedRect().adjusted(-1, -1, 1, 1));
+        if (span.isEmpty()) {
+            if (s.rings) drawRingHalf(p, c, r, s, true);
+            return;
+        }
+    }
     QImage img(n, n, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     double la = qDegreesToRadians(s.lightAngle);
@@ -351,9 +363,9 @@ void planet(QPainter& p, QPointF c, double r, const PlanetStyle& s)
         }
     }
     const double cx = n / 2.0, cy = n / 2.0;
-    for (int y = 0; y < n; ++y) {
+    for (int y = span.top(); y <= span.bottom(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < n; ++x) {
+        for (int x = span.left(); x <= span.right(); ++x) {
             double dx = (x + 0.5 - cx) / r, dy = (y + 0.5 - cy) / r;
             double d2 = dx * dx + dy * dy;
             if (d2 > 1.0) continue;
@@ -657,55 +669,78 @@ void station(QPainter& p, QPointF c, double radius, double angle, bool lit)
 {
     p.save();
     p.translate(c);
+    const double R = radius;
     QColor metal = lit ? QColor(200, 205, 215) : QColor(90, 92, 100);
-    // solar wings behind the ring
-    p.setPen(QPen(shade(metal, 0.4), std::max(0.5, radius * 0.02)));
+    QPen edge(shade(metal, 0.35), std::max(0.5, R * 0.025));
+    // the truss with its solar wings, behind everything
+    p.setPen(edge);
+    p.setBrush(shade(metal, 0.7));
+    p.drawRect(QRectF(-R * 1.75, -R * 0.05, R * 3.5, R * 0.1));
     for (int side = -1; side <= 1; side += 2) {
-        QRectF wing(side > 0 ? radius * 1.05 : -radius * 1.65, -radius * 0.22, radius * 0.6, radius * 0.44);
-        QLinearGradient g(wing.topLeft(), wing.bottomRight());
-        g.setColorAt(0, lit ? QColor(60, 90, 170) : QColor(30, 40, 70));
-        g.setColorAt(1, lit ? QColor(20, 40, 110) : QColor(15, 20, 40));
-        p.setBrush(g);
-        p.drawRect(wing);
-        for (int k = 1; k < 4; ++k)
-            p.drawLine(QLineF(wing.left() + wing.width() * k / 4, wing.top(), wing.left() + wing.width() * k / 4, wing.bottom()));
-        p.drawLine(QLineF(side * radius * 0.95, 0, side * radius * 1.05, 0));
+        for (int k = 0; k < 2; ++k) {
+            QRectF wing(side > 0 ? R * (1.1 + k * 0.36) : -R * (1.42 + k * 0.36), -R * 0.5, R * 0.32, R * 1.0);
+            QLinearGradient g(wing.topLeft(), wing.bottomRight());
+            g.setColorAt(0, lit ? QColor(70, 110, 200) : QColor(30, 40, 70));
+            g.setColorAt(1, lit ? QColor(20, 40, 120) : QColor(15, 20, 40));
+            p.setBrush(g);
+            p.drawRect(wing);
+            p.setPen(QPen(lit ? QColor(150, 180, 240, 160) : QColor(60, 70, 90), std::max(0.4, R * 0.012)));
+            for (int j = 1; j < 4; ++j) p.drawLine(QPointF(wing.left(), wing.top() + wing.height() * j / 4), QPointF(wing.right(), wing.top() + wing.height() * j / 4));
+            p.setPen(edge);
+        }
     }
+    // the central spindle through the hub, with a dish on top
+    QLinearGradient sg(-R * 0.12, 0, R * 0.12, 0);
+    sg.setColorAt(0, shade(metal, 1.2));
+    sg.setColorAt(1, shade(metal, 0.5));
+    p.setBrush(sg);
+    p.drawRect(QRectF(-R * 0.1, -R * 1.25, R * 0.2, R * 2.4));
+    p.setBrush(shade(metal, 1.1));
+    p.drawChord(QRectF(-R * 0.3, -R * 1.45, R * 0.6, R * 0.4), 180 * 16, 180 * 16);
+    p.save();
     p.rotate(angle);
-    // ring
+    // the habitat ring: a squashed torus made of segments
+    const double rx = R, ry = R * 0.62, th = R * 0.2;
     QPainterPath ring;
-    ring.addEllipse(QPointF(0, 0), radius, radius);
-    ring.addEllipse(QPointF(0, 0), radius * 0.78, radius * 0.78);
-    QRadialGradient g(QPointF(-radius * 0.3, -radius * 0.3), radius * 1.6);
-    g.setColorAt(0, shade(metal, 1.2));
+    ring.addEllipse(QPointF(0, 0), rx, ry);
+    ring.addEllipse(QPointF(0, 0), rx - th, ry - th * 0.7);
+    QRadialGradient g(QPointF(-R * 0.3, -R * 0.35), R * 1.5);
+    g.setColorAt(0, shade(metal, 1.25));
     g.setColorAt(0.6, metal);
-    g.setColorAt(1, shade(metal, 0.4));
+    g.setColorAt(1, shade(metal, 0.45));
     p.setBrush(g);
-    p.setPen(QPen(shade(metal, 0.35), std::max(0.5, radius * 0.02)));
+    p.setPen(edge);
     p.drawPath(ring);
-    // spokes
-    p.setBrush(shade(metal, 0.8));
-    for (int i = 0; i < 4; ++i) {
-        p.save();
-        p.rotate(45 + 90 * i);
-        p.drawRect(QRectF(radius * 0.2, -radius * 0.05, radius * 0.6, radius * 0.1));
-        p.restore();
+    for (int i = 0; i < 12; ++i) {   // segment joints
+        double a = 2 * M_PI * i / 12;
+        p.drawLine(QPointF(std::cos(a) * (rx - th), std::sin(a) * (ry - th * 0.7)), QPointF(std::cos(a) * rx, std::sin(a) * ry));
     }
-    // windows on the ring
+    // three spokes to the hub
+    p.setPen(QPen(shade(metal, 0.6), std::max(0.8, R * 0.06)));
+    for (int i = 0; i < 3; ++i) {
+        double a = M_PI / 6 + 2 * M_PI * i / 3;
+        p.drawLine(QPointF(std::cos(a) * R * 0.2, std::sin(a) * R * 0.14), QPointF(std::cos(a) * (rx - th), std::sin(a) * (ry - th * 0.7)));
+    }
+    // windows along the ring
     p.setPen(Qt::NoPen);
-    p.setBrush(lit ? QColor(255, 230, 140) : QColor(60, 60, 50));
-    for (int i = 0; i < 16; ++i) {
-        double a = 2 * M_PI * i / 16;
-        p.drawEllipse(QPointF(std::cos(a), std::sin(a)) * radius * 0.89, radius * 0.028 + 0.3, radius * 0.028 + 0.3);
+    p.setBrush(lit ? QColor(255, 225, 130) : QColor(60, 60, 50));
+    for (int i = 0; i < 24; ++i) {
+        double a = 2 * M_PI * (i + 0.5) / 24;
+        p.drawEllipse(QPointF(std::cos(a) * (rx - th * 0.5), std::sin(a) * (ry - th * 0.35)), R * 0.025 + 0.3, R * 0.025 + 0.3);
     }
+    p.restore();
     // hub
-    QRadialGradient h(QPointF(-radius * 0.08, -radius * 0.08), radius * 0.3);
+    QRadialGradient h(QPointF(-R * 0.06, -R * 0.06), R * 0.28);
     h.setColorAt(0, shade(metal, 1.3));
     h.setColorAt(1, shade(metal, 0.5));
     p.setBrush(h);
-    p.setPen(QPen(shade(metal, 0.35), std::max(0.5, radius * 0.02)));
-    p.drawEllipse(QPointF(0, 0), radius * 0.22, radius * 0.22);
-    if (lit) glow(p, QPointF(0, 0), radius * 0.1, QColor(120, 220, 255, 220));
+    p.setPen(edge);
+    p.drawEllipse(QPointF(0, 0), R * 0.22, R * 0.18);
+    if (lit) {
+        glow(p, QPointF(0, 0), R * 0.1, QColor(120, 220, 255, 220));
+        glow(p, QPointF(-R * 1.75, 0), R * 0.08 + 1, QColor(255, 60, 50, 230));
+        glow(p, QPointF(R * 1.75, 0), R * 0.08 + 1, QColor(60, 255, 90, 230));
+    }
     p.restore();
 }
 

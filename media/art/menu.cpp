@@ -25,9 +25,10 @@ QImage titlePicture()
         // a blue planet rising at the bottom
         PlanetStyle earth = solarPlanet("Terra");
         earth.lightAngle = -70;
+        earth.iceCaps = false;
         planet(p, QPointF(size.width() * 0.5, size.height() * 1.55), size.height() * 0.95, earth);
         sun(p, QPointF(size.width() * 0.9, size.height() * 0.16), 9);
-        station(p, QPointF(size.width() * 0.76, size.height() * 0.62), 34, 12);
+        station(p, QPointF(size.width() * 0.8, size.height() * 0.74), 26, 12);
         ship(p, QPointF(size.width() * 0.26, size.height() * 0.66), 70, -14);
         // title lettering: brushed metal with a glow
         QFont big = serif(96, true);
