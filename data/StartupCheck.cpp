@@ -125,7 +125,7 @@ FileCheck checkGameDatabase(const QString& path, std::unique_ptr<Database>* open
 
     QString why;
     std::unique_ptr<Database> db = Database::open(path, &why);
-    if (!db) return problem(FileProblem::Damaged, why);
+    if (!db) return problem(FileProblem::Damaged, QStringLiteral("não abre: %1").arg(why));
     {
         StatementUse id(*db, "PRAGMA application_id");
         if (!id || sqlite3_step(id.get()) != SQLITE_ROW) return problem(FileProblem::Damaged, db->lastError());
@@ -135,7 +135,8 @@ FileCheck checkGameDatabase(const QString& path, std::unique_ptr<Database>* open
         StatementUse quick(*db, "PRAGMA quick_check");
         if (!quick || sqlite3_step(quick.get()) != SQLITE_ROW) return problem(FileProblem::Damaged, db->lastError());
         const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(quick.get(), 0)));
-        if (verdict != QLatin1String("ok")) return problem(FileProblem::Damaged, verdict);
+        if (verdict != QLatin1String("ok"))
+            return problem(FileProblem::Damaged, QStringLiteral("a verificação acusa: %1").arg(verdict));
     }
     if (!matchesSchema(db->handle(), &why)) return problem(FileProblem::Damaged, why);
     if (!holdsFixedRows(*db, &why)) return problem(FileProblem::Damaged, why);

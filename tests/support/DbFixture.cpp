@@ -1,0 +1,89 @@
+#include "DbFixture.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace testing_support {
+
+QString gameDatabasePath(const QString& folder) {
+    return QDir(folder).filePath(QString::fromLatin1(data::kDatabaseFile));
+}
+
+bool makeGameDatabase(const QString& folder, bool fixedRows, QString* error) {
+    const QString path = gameDatabasePath(folder);
+    if (QFileInfo::exists(path)) {
+        if (error) *error = QStringLiteral("already there: ") + path;
+        return false;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        if (error) *error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return false;
+    }
+    bool ok = data::createTables(db, error);
+    if (ok && fixedRows) {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (const data::Table& t : data::schema()) {
+            const data::Index* key = t.keyIndex();
+            if (key && !t.keys.isEmpty()) {
+                for (const QString& k : t.keys) ok = ok && data::insertRow(db, t, {{key->column, k}}, error);
+            } else {
+                for (int i = 0; i < t.minRows; ++i) ok = ok && data::insertRow(db, t, {}, error);
+            }
+        }
+        sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
+QString installedDatabasePath() {
+    return QDir(QStringLiteral(ORX_GAMEFILES_DIR)).filePath(QString::fromLatin1(data::kDatabaseFile));
+}
+
+bool installedDatabaseExists() { return QFileInfo(installedDatabasePath()).isFile(); }
+
+bool copyInstalledDatabase(const QString& folder) {
+    if (!installedDatabaseExists()) return false;
+    const QString to = gameDatabasePath(folder);
+    QFile::remove(to);
+    if (!QFile::copy(installedDatabasePath(), to)) return false;
+    return QFile(to).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TestGameWithDb::TestGameWithDb(bool fixedRows) {
+    QString why;
+    if (!makeGameDatabase(folder.path(), fixedRows, &why)) throw std::runtime_error(why.toStdString());
+    db = data::Database::open(gameDatabasePath(folder.path()), &why);
+    if (!db) throw std::runtime_error(why.toStdString());
+    ctx->db = db.get();
+}
+
+TestGameWithDb::~TestGameWithDb() {
+    // Forms go first: their unload may still use the database.
+    ctx.reset();
+    flushDeletes();
+    db.reset();
+}
+
+void TestGameWithDb::insert(const QString& table, const RowValues& values) {
+    QString why;
+    if (!data::insertRow(db->handle(), *data::findTable(table), values, &why))
+        throw std::runtime_error(why.toStdString());
+    db->wrote();
+}
+
+RowValues crewRow(const QString& nome, const QString& profissao, const QString& area, int saude) {
+    return {{QStringLiteral("Nome"), nome},
+            {QStringLiteral("Profissao"), profissao},
+            {QStringLiteral("Area"), area},
+            {QStringLiteral("StatusA"), QStringLiteral("Contratado")},
+            {QStringLiteral("StatusB"), QStringLiteral("Activo")},
+            {QStringLiteral("Saude"), saude}};
+}
+
+}  // namespace testing_support
