@@ -1166,14 +1166,14 @@ QImage wordFace(QSize size, const QString& words, QColor letters, QColor face, c
     return paint(size, face, [&](QPainter& p) {
         QRectF r(0, 0, size.width(), size.height());
         QLinearGradient g(0, 0, 0, size.height());
-        g.setColorAt(0, shade(face, 1.35));
+        g.setColorAt(0, shade(face, 1.2));
         g.setColorAt(0.45, face);
         g.setColorAt(0.55, shade(face, 0.85));
         g.setColorAt(1, shade(face, 0.6));
         p.fillRect(r, g);
         // a soft sheen across the upper half
         QLinearGradient sheen(0, 0, 0, size.height() * 0.5);
-        sheen.setColorAt(0, QColor(255, 255, 255, 70));
+        sheen.setColorAt(0, QColor(255, 255, 255, 40));
         sheen.setColorAt(1, QColor(255, 255, 255, 0));
         p.fillRect(QRectF(2, 2, size.width() - 4, size.height() * 0.45), sheen);
         double bw = std::clamp(size.height() * 0.08, 1.5, 3.0);

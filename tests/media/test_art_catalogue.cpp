@@ -1,0 +1,356 @@
+// Every picture the start menu, the bridge and its displays, and the flight screen's frame take
+// by number or by window name is there, at the size its screen is laid out for, and is a
+// drawing rather than a blank; pictures of one family differ from each other.
+#include "media/Pictures.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+#include <QtTest>
+
+using media::PictureKind;
+
+namespace {
+
+struct NumberedRange {
+    int first, last;
+    PictureKind kind;
+    int width, height;
+};
+struct Named {
+    const char* name;
+    int width, height;
+};
+
+// The numbered pictures of subsystems 1 to 3, as the catalogue lists them; where it gives no
+// size, the size the screens are laid out for.
+const NumberedRange kNumbered[] = {
+    {80, 82, PictureKind::Bitmap, 79, 82},
+    {83, 83, PictureKind::Bitmap, 85, 86},
+    {84, 84, PictureKind::Bitmap, 100, 120},
+    {85, 91, PictureKind::Bitmap, 64, 64},
+    {900, 909, PictureKind::Bitmap, 234, 170},
+    {1010, 1011, PictureKind::Bitmap, 796, 583},
+    {1227, 1234, PictureKind::Bitmap, 64, 64},
+    {1242, 1242, PictureKind::Bitmap, 85, 86},
+    {1248, 1248, PictureKind::Bitmap, 64, 64},
+    {1252, 1252, PictureKind::Bitmap, 64, 64},
+    {1262, 1262, PictureKind::Bitmap, 85, 86},
+    {1264, 1264, PictureKind::Bitmap, 85, 86},
+    {1299, 1313, PictureKind::Bitmap, 64, 64},
+    {1314, 1357, PictureKind::Bitmap, 144, 144},
+    {1425, 1427, PictureKind::Bitmap, 100, 120},
+    {1429, 1432, PictureKind::Strip, 582, 420},
+    {1434, 1441, PictureKind::Strip, 582, 420},
+    {1443, 1443, PictureKind::Strip, 582, 420},
+    {1446, 1446, PictureKind::Strip, 582, 420},
+    {1448, 1448, PictureKind::Strip, 582, 420},
+    {1451, 1452, PictureKind::Strip, 582, 420},
+};
+const Named kWindow[] = {
+    {"Despedida/Picture", 480, 400},
+    {"Diario/Background", 600, 450},
+    {"DispArtefactos/BotUsaArt", 64, 40},
+    {"DispArtefactos/FundoArt", 440, 320},
+    {"DispDadosGerais/Background", 520, 380},
+    {"DispDadosGerais/SSTabStocks/Diversos", 20, 20},
+    {"DispDadosGerais/SSTabStocks/Lazer", 20, 20},
+    {"DispDadosGerais/SSTabStocks/Operacionais", 20, 20},
+    {"DispDadosGerais/SSTabStocks/Recursos", 20, 20},
+    {"DispDadosGerais/SSTabStocks/Suporte Tecnico", 20, 20},
+    {"DispFichaCmd/Background", 440, 300},
+    {"MenuInicial/AcercaColaboradores", 110, 30},
+    {"MenuInicial/AcercaEquipa", 110, 30},
+    {"MenuInicial/CmdFoto2", 96, 96},
+    {"MenuInicial/Dedicatoria", 110, 30},
+    {"MenuInicial/FechaSubmeter", 96, 28},
+    {"MenuInicial/Image1", 300, 400},
+    {"MenuInicial/Image2", 300, 400},
+    {"MenuInicial/Image2PainelEquipa", 300, 330},
+    {"MenuInicial/ImageDedicadoaQRT", 360, 270},
+    {"MenuInicial/ImageLogoORX", 352, 260},
+    {"MenuInicial/ImagePainelEquipa", 360, 270},
+    {"MenuInicial/SSCommandAbreJogo", 144, 34},
+    {"MenuInicial/SSCommandAjuda", 144, 34},
+    {"MenuInicial/SSCommandArgumento", 144, 34},
+    {"MenuInicial/SSCommandEquipa", 144, 34},
+    {"MenuInicial/SSCommandFechaEquipa", 110, 30},
+    {"MenuInicial/SSCommandNovoJogo", 144, 34},
+    {"MenuInicial/SSCommandRecord", 144, 34},
+    {"MenuInicial/SSCommandSaida", 144, 34},
+    {"MenuInicial/SSCommandSubmeter", 96, 28},
+    {"MenuInicial/SSCommandVideo", 144, 34},
+    {"MenuInicial/SSPanelDadosComandante", 504, 400},
+    {"PonteComando/Background", 796, 583},
+    {"PonteComando/BotDiario", 35, 20},
+    {"PonteComando/BotListaPC", 35, 20},
+    {"PonteComando/FundoPonte", 800, 600},
+    {"PonteComando/ImageORXOffOn", 79, 82},
+    {"PonteComando/ImageORXOnOff", 79, 82},
+    {"PonteComando/ImageORXglobo", 76, 76},
+    {"PonteComando/Img2Visual2", 20, 44},
+    {"PonteComando/Img2Visual3", 20, 44},
+    {"PonteComando/Img2Visual4", 20, 44},
+    {"PonteComando/Img2Visual5", 20, 44},
+    {"PonteComando/Img3Visual2", 90, 36},
+    {"PonteComando/Img3Visual3", 90, 36},
+    {"PonteComando/Img3Visual4", 90, 36},
+    {"PonteComando/Img3Visual5", 90, 36},
+    {"PonteComando/Img4Visual2", 36, 36},
+    {"PonteComando/Img4Visual3", 36, 36},
+    {"PonteComando/Img4Visual4", 36, 36},
+    {"PonteComando/Img4Visual5", 36, 36},
+    {"PonteComando/ImgVisual2", 56, 56},
+    {"PonteComando/ImgVisual3", 56, 56},
+    {"PonteComando/ImgVisual4", 56, 56},
+    {"PonteComando/ImgVisual5", 56, 56},
+    {"ReparaSatelitePuzzle1/Componente1", 32, 32},
+    {"ReparaSatelitePuzzle1/Componente2", 32, 32},
+    {"ReparaSatelitePuzzle1/Componente3", 32, 32},
+    {"ReparaSatelitePuzzle1/Image1", 15, 15},
+    {"ReparaSatelitePuzzle1/Image2", 15, 15},
+    {"ReparaSatelitePuzzle1/Image3", 15, 15},
+    {"ReparaSatelitePuzzle1/Image4", 48, 30},
+    {"ReparaSatelitePuzzle1/Image5", 20, 30},
+    {"ReparaSatelitePuzzle1/Image7", 30, 16},
+    {"ReparaSatelitePuzzle1/Image8", 30, 30},
+    {"ReparaSatelitePuzzle1/Led", 15, 15},
+    {"ReparaSatelitePuzzle1/Led2", 15, 15},
+    {"ReparaSatelitePuzzle1/Led3", 15, 15},
+    {"ReparaSatelitePuzzle1/Led4", 15, 15},
+    {"ReparaSatelitePuzzle1/Picture1", 284, 284},
+    {"ReparaSatelitePuzzle1/Picture2", 304, 184},
+    {"ReparaSatelitePuzzle1/Picture3", 32, 32},
+    {"ReparaSatelitePuzzle1/Picture4", 32, 32},
+    {"ReparaSatelitePuzzle1/Picture5", 32, 32},
+    {"ReparaSatelitePuzzle1/Picture6", 32, 32},
+    {"ReparaSatelitePuzzle1/Picture7", 32, 32},
+    {"ReparaSatelitePuzzle1/Resistor", 33, 32},
+    {"ReparaSatelitePuzzle1/SSCommand1", 38, 38},
+    {"ReparaSatelitePuzzle1/SSCommand2", 40, 40},
+    {"RotasNavegacao/BotAbandona", 48, 32},
+    {"RotasNavegacao/BotCmdFicha", 96, 16},
+    {"RotasNavegacao/BotDiario", 64, 24},
+    {"RotasNavegacao/BotEntrega", 48, 32},
+    {"RotasNavegacao/BotInfoEntrega", 48, 32},
+    {"RotasNavegacao/BotaoPComando", 96, 44},
+    {"RotasNavegacao/FechaSSPanelChaves", 24, 24},
+    {"RotasNavegacao/ImageGrelha", 800, 480},
+    {"RotasNavegacao/ImagePC", 32, 32},
+    {"RotasNavegacao/ImgCapsula", 21, 23},
+    {"RotasNavegacao/LedCPU", 15, 15},
+    {"RotasNavegacao/LedCPU2", 15, 15},
+    {"RotasNavegacao/LedCPU3", 15, 15},
+    {"RotasNavegacao/ORX", 40, 40},
+    {"RotasNavegacao/PicBaseTab", 256, 196},
+    {"RotasNavegacao/PictureClip1", 582, 420},
+    {"RotasNavegacao/Reservas", 96, 16},
+    {"RotasNavegacao/Rodape", 798, 179},
+    {"RotasNavegacao/SSPanelJogoPerdido", 420, 180},
+    {"TabRecordes/FechaRecordes", 96, 28},
+};
+
+// The window names the catalogue's "Form.Control" rows are registered under.
+QString windowName(QString id)
+{
+    id.replace(QLatin1String(".(form background)"), QLatin1String("/Background"));
+    static const QRegularExpression sub(QStringLiteral("^(\\w+)\\.(\\w+)\\((.*)\\)$"));
+    const auto m = sub.match(id);
+    if (m.hasMatch()) {
+        const QString extra = m.captured(3);
+        if (extra == QLatin1String("design") || extra == QLatin1String("design strip"))
+            return m.captured(1) + '/' + m.captured(2);
+        return m.captured(1) + '/' + m.captured(2) + '/' + extra;
+    }
+    return id.replace('.', '/');
+}
+
+QByteArray digest(const QImage& img)
+{
+    QImage i = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return QCryptographicHash::hash(QByteArrayView(i.constBits(), i.sizeInBytes()), QCryptographicHash::Sha1);
+}
+
+// How many different colours a picture uses, sampled on a grid: a blank or a flat fill has one.
+int colourCount(const QImage& img)
+{
+    QSet<QRgb> seen;
+    const int stepX = std::max(1, img.width() / 24), stepY = std::max(1, img.height() / 24);
+    for (int y = 0; y < img.height(); y += stepY)
+        for (int x = 0; x < img.width(); x += stepX) seen.insert(img.pixel(x, y));
+    return int(seen.size());
+}
+
+void checkDrawn(const QImage& img, QSize expected)
+{
+    QVERIFY(!img.isNull());
+    QCOMPARE(img.size(), expected);
+    QVERIFY2(colourCount(img) >= 6, "the picture is a blank or a flat fill");
+}
+
+void expectDistinct(const QList<QImage>& images, const char* what)
+{
+    QSet<QByteArray> seen;
+    for (const QImage& i : images) seen.insert(digest(i));
+    QVERIFY2(seen.size() == images.size(), what);
+}
+
+QList<QImage> byIds(int first, int last)
+{
+    QList<QImage> out;
+    for (int id = first; id <= last; ++id) out << media::pictureImage(id);
+    return out;
+}
+
+}  // namespace
+
+class TestArtCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numberedPictures_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QSize>("size");
+        for (const NumberedRange& r : kNumbered)
+            for (int id = r.first; id <= r.last; ++id)
+                QTest::addRow("%d", id) << id << int(r.kind) << QSize(r.width, r.height);
+    }
+    void numberedPictures()
+    {
+        QFETCH(int, id);
+        QFETCH(int, kind);
+        QFETCH(QSize, size);
+        QVERIFY(media::hasPicture(id));
+        const media::PictureInfo info = media::pictureInfo(id);
+        QCOMPARE(int(info.kind), kind);
+        QCOMPARE(info.size, size);
+        checkDrawn(media::pictureImage(id), size);
+    }
+
+    void windowPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        for (const Named& n : kWindow) QTest::newRow(n.name) << QString::fromUtf8(n.name) << QSize(n.width, n.height);
+    }
+    void windowPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QVERIFY(media::hasNamedPicture(name));
+        QCOMPARE(media::namedPictureInfo(name).kind, PictureKind::Window);
+        QCOMPARE(media::namedPictureInfo(name).size, size);
+        checkDrawn(media::namedPictureImage(name), size);
+    }
+
+    // The lists above follow the catalogue; when the catalogue is at hand, nothing of it is left out.
+    void catalogueRowsAreAllCovered()
+    {
+        QFile f(QStringLiteral(ORX_SOURCE_DIR "/../shared/assets/catalogue.tsv"));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) QSKIP("the asset catalogue is not beside the sources");
+        QSet<int> numbered;
+        for (const NumberedRange& r : kNumbered)
+            for (int id = r.first; id <= r.last; ++id) numbered.insert(id);
+        QSet<QString> windows;
+        for (const Named& n : kWindow) windows.insert(QString::fromUtf8(n.name));
+        static const QRegularExpression ours(QStringLiteral("(^|,)\\s*[123]\\."));
+        QTextStream in(&f);
+        in.readLine();   // header
+        int rows = 0;
+        while (!in.atEnd()) {
+            const QStringList c = in.readLine().split('\t');
+            if (c.size() < 6 || !ours.match(c[5]).hasMatch()) continue;
+            const QString& kind = c[0];
+            if (kind == QLatin1String("bitmap") || kind == QLatin1String("icon") || kind == QLatin1String("strip")) {
+                QVERIFY2(numbered.contains(c[1].toInt()), qPrintable("catalogue picture missing: " + c[1]));
+                ++rows;
+            } else if (kind == QLatin1String("form-picture")) {
+                QVERIFY2(windows.contains(windowName(c[1])), qPrintable("window picture missing: " + c[1]));
+                ++rows;
+            }
+        }
+        QVERIFY(rows > 0);
+    }
+
+    void familiesAreDistinct()
+    {
+        expectDistinct(byIds(1314, 1357), "two astral pictures are the same");
+        expectDistinct(byIds(900, 909), "two orbit frames are the same");
+        QList<QImage> goods = byIds(85, 91) + byIds(1227, 1234) + byIds(1299, 1313);
+        goods << media::pictureImage(1248) << media::pictureImage(1252);
+        expectDistinct(goods, "two goods look the same");
+        QList<QImage> strips;
+        for (int id : {1429, 1430, 1431, 1432, 1434, 1435, 1436, 1437, 1438, 1439, 1440, 1441, 1443, 1446, 1448, 1451, 1452})
+            strips << media::pictureImage(id);
+        strips << media::namedPictureImage(QStringLiteral("RotasNavegacao/PictureClip1"));
+        expectDistinct(strips, "two footer strips are the same");
+        QList<QImage> people = byIds(1425, 1427);
+        people << media::pictureImage(84) << media::namedPictureImage(QStringLiteral("MenuInicial/CmdFoto2"));
+        expectDistinct(people, "two portraits are the same person");
+        QList<QImage> faces;
+        for (const Named& n : kWindow)
+            if (QString::fromUtf8(n.name).startsWith(QLatin1String("MenuInicial/SSCommand"))) faces << media::namedPictureImage(QString::fromUtf8(n.name));
+        expectDistinct(faces, "two menu buttons have the same face");
+    }
+
+    // An animation that did not move would be still: every frame differs from the one before.
+    void animationsMove()
+    {
+        const QList<int> strips = {1429, 1430, 1431, 1432, 1434, 1435, 1436, 1437, 1438, 1439, 1440, 1441, 1443, 1446, 1448, 1451, 1452};
+        for (int id : strips) {
+            const QImage s = media::pictureImage(id);
+            const int w = s.width() / 3, h = s.height() / 3;
+            for (int k = 1; k < 9; ++k) {
+                const QImage a = s.copy(((k - 1) % 3) * w, ((k - 1) / 3) * h, w, h), b = s.copy((k % 3) * w, (k / 3) * h, w, h);
+                QVERIFY2(a != b, qPrintable(QStringLiteral("strip %1 repeats cell %2").arg(id).arg(k)));
+            }
+        }
+        for (const char* effect : {"ImgVisual", "Img2Visual", "Img3Visual", "Img4Visual"}) {
+            QList<QImage> frames;
+            for (int k = 2; k <= 5; ++k) frames << media::namedPictureImage(QStringLiteral("PonteComando/%1%2").arg(QLatin1String(effect)).arg(k));
+            expectDistinct(frames, effect);
+        }
+    }
+
+    void bridgeBackgroundsFollowEnergy()
+    {
+        const QImage lit = media::pictureImage(1010), low = media::pictureImage(1011);
+        QVERIFY(lit != low);
+        // the form's own picture is the lit bridge
+        QCOMPARE(media::namedPictureImage(QStringLiteral("PonteComando/Background")), lit);
+        // with too little energy the room is darker
+        auto brightness = [](const QImage& i) {
+            qint64 sum = 0;
+            for (int y = 0; y < i.height(); y += 7)
+                for (int x = 0; x < i.width(); x += 7) sum += qGray(i.pixel(x, y));
+            return sum;
+        };
+        QVERIFY(brightness(low) < brightness(lit));
+    }
+
+    // The start menu's faces bear yellow letters on red.
+    void menuFacesAreYellowOnRed()
+    {
+        for (const char* control : {"SSCommandNovoJogo", "SSCommandAbreJogo", "SSCommandVideo", "SSCommandAjuda", "SSCommandEquipa",
+                                    "SSCommandArgumento", "SSCommandRecord", "SSCommandSaida"}) {
+            const QImage face = media::namedPictureImage(QStringLiteral("MenuInicial/") + QLatin1String(control));
+            int yellow = 0, red = 0;
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x) {
+                    const QColor c = face.pixelColor(x, y);
+                    if (c.red() > 200 && c.green() > 170 && c.blue() < 110) ++yellow;
+                    else if (c.red() > 100 && c.red() > 2 * c.green() && c.red() > 2 * c.blue()) ++red;
+                }
+            const int area = face.width() * face.height();
+            QVERIFY2(yellow > area / 30, control);
+            QVERIFY2(red > area / 3, control);
+        }
+    }
+};
+
+QTEST_MAIN(TestArtCatalogue)
+#include "test_art_catalogue.moc"
