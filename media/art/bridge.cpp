@@ -321,10 +321,10 @@ QImage cover()
         p.setPen(QColor(120, 255, 140));
         p.drawText(QRectF(s.left(), s.top() + 12, s.width(), 30), Qt::AlignCenter, QStringLiteral("SISTEMA DA NAVE"));
         p.drawText(QRectF(s.left(), s.top() + 42, s.width(), 30), Qt::AlignCenter, QStringLiteral("DESLIGADO"));
-        p.setFont(sans(14, true));
+        p.setFont(sans(15, true));
         p.setPen(QColor(170, 255, 180));
-        p.drawText(QRectF(s.left(), s.top() + 88, s.width(), 44), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Active o Sistema da Ponte de Comando\npara ligar a Nave"));
+        p.drawText(QRectF(s.left(), s.top() + 86, s.width(), 22), Qt::AlignCenter, QStringLiteral("Active o Sistema"));
+        p.drawText(QRectF(s.left(), s.top() + 108, s.width(), 22), Qt::AlignCenter, QStringLiteral("da Ponte de Comando"));
         p.fillRect(QRectF(s.center().x() - 6, s.top() + 142, 12, 4), QColor(120, 255, 140));
         const QRectF key = kPads[0].r;
         glow(p, key.center(), 48, QColor(255, 200, 80, 120));
