@@ -6,9 +6,12 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QMediaDevices>
 #include <QThread>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace media {
@@ -77,14 +80,30 @@ public:
         buffer_ = new QBuffer(&pcm_, this);
         buffer_->open(QIODevice::ReadOnly);
         sink_ = new QAudioSink(device, format, this);
-        QObject::connect(sink_, &QAudioSink::stateChanged, this, [this, generation](QAudio::State s) {
-            if (s == QAudio::IdleState || (s == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError)) {
-                halt();
-                finished(generation);
+        // The sink goes idle once it has handed the last bytes to the audio service, which
+        // still has them to play: the sound counts as over when its length has passed. The sink
+        // stays until the next sound or a stop, since closing it would drop the tail.
+        const qint64 lengthMs = qint64(decoded->seconds() * 1000);
+        started_.start();
+        QObject::connect(sink_, &QAudioSink::stateChanged, this, [this, generation, lengthMs, sink = sink_](QAudio::State s) {
+            if (s == QAudio::IdleState) {
+                qint64 left = std::max<qint64>(0, lengthMs - started_.elapsed()) + 150;
+                QTimer::singleShot(left, this, [this, generation, sink] {
+                    if (sink_ == sink) finished(generation);
+                });
+            } else if (s == QAudio::StoppedState && sink->error() != QAudio::NoError) {
+                // Acted on after the signal returns: a sink must not be deleted inside its own signal.
+                QMetaObject::invokeMethod(this, [this, generation, sink] {
+                    if (sink_ != sink) return;
+                    halt();
+                    finished(generation);
+                }, Qt::QueuedConnection);
             }
         });
+        // A short buffer: a click is heard on the click, and a cut sound stops at once.
+        sink_->setBufferSize(format.bytesForDuration(80000));
         sink_->start(buffer_);
-        if (sink_ && sink_->error() != QAudio::NoError) {
+        if (sink_->error() != QAudio::NoError) {
             halt();
             finished(generation);
         }
@@ -92,17 +111,9 @@ public:
 
     void halt()
     {
-        if (sink_) {
-            QAudioSink* s = sink_;
-            sink_ = nullptr;
-            s->disconnect(this);
-            s->stop();
-            s->deleteLater();
-        }
-        if (buffer_) {
-            buffer_->deleteLater();
-            buffer_ = nullptr;
-        }
+        delete std::exchange(sink_, nullptr);  // stops it and disconnects it
+        delete std::exchange(buffer_, nullptr);
+        pcm_.clear();
     }
 
     void finished(quint64 generation)
@@ -116,6 +127,7 @@ private:
     QAudioSink* sink_ = nullptr;
     QBuffer* buffer_ = nullptr;
     QByteArray pcm_;
+    QElapsedTimer started_;
 };
 
 AudioChannel::AudioChannel() : state_(std::make_shared<State>())

@@ -120,6 +120,15 @@ QColor shade(QColor c, double f)
     return mix(c, QColor(255, 255, 255, c.alpha()), f - 1);
 }
 
+QLinearGradient ramp(QPointF a, QPointF b, QColor c0, QColor c1, QColor c2, double mid)
+{
+    QLinearGradient g(a, b);
+    g.setColorAt(0, c0);
+    g.setColorAt(mid, c1);
+    g.setColorAt(1, c2);
+    return g;
+}
+
 static inline uint32_t hash3(int x, int y, uint32_t seed)
 {
     uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
@@ -159,6 +168,13 @@ void spaceBackground(QPainter& p, const QRectF& r, QColor top, QColor bottom)
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
     p.fillRect(r, g);
+}
+
+void deepSpace(QPainter& p, const QRectF& r, uint32_t seed, QColor gasA, QColor gasB, double gasOpacity, double stars)
+{
+    spaceBackground(p, r, QColor(2, 2, 12), QColor(14, 6, 30));
+    nebula(p, r, seed, gasA, gasB, 26, gasOpacity);
+    starfield(p, r, seed + 1, stars);
 }
 
 void starfield(QPainter& p, const QRectF& r, uint32_t seed, double density, double brightness)
@@ -234,10 +250,7 @@ void sparkle(QPainter& p, QPointF c, double size, QColor colour)
     glow(p, c, size * 0.6, colour);
     p.save();
     for (int k = 0; k < 2; ++k) {
-        QLinearGradient g(c - QPointF(k ? 0 : size, k ? size : 0), c + QPointF(k ? 0 : size, k ? size : 0));
-        g.setColorAt(0, withAlpha(colour, 0));
-        g.setColorAt(0.5, colour);
-        g.setColorAt(1, withAlpha(colour, 0));
+        QLinearGradient g = ramp(c - QPointF(k ? 0 : size, k ? size : 0), c + QPointF(k ? 0 : size, k ? size : 0), withAlpha(colour, 0), colour, withAlpha(colour, 0));
         p.setPen(QPen(QBrush(g), std::max(1.0, size * 0.06)));
         if (k == 0) p.drawLine(c - QPointF(size, 0), c + QPointF(size, 0));
         else p.drawLine(c - QPointF(0, size), c + QPointF(0, size));
@@ -547,10 +560,7 @@ void comet(QPainter& p, QPointF head, double size, double tailAngle, QColor colo
     tail.quadTo(size * 2.0, 0, size * 3.2, size * 0.55);
     tail.quadTo(size * 1.5, size * 0.4, 0, size * 0.12);
     tail.closeSubpath();
-    QLinearGradient g(0, 0, size * 3.2, 0);
-    g.setColorAt(0, withAlpha(colour, 220));
-    g.setColorAt(0.4, withAlpha(colour, 90));
-    g.setColorAt(1, withAlpha(colour, 0));
+    QLinearGradient g = ramp(QPointF(0, 0), QPointF(size * 3.2, 0), withAlpha(colour, 220), withAlpha(colour, 90), withAlpha(colour, 0), 0.4);
     p.setBrush(g);
     p.drawPath(tail);
     QPainterPath ion;
@@ -582,10 +592,7 @@ void ship(QPainter& p, QPointF c, double size, double angle, QColor hull, bool t
         glow(p, QPointF(-L * 0.52, H * 0.22), L * 0.16, QColor(120, 190, 255, 220));
     }
     // engine block
-    QLinearGradient ge(0, -H, 0, H);
-    ge.setColorAt(0, shade(hull, 1.1));
-    ge.setColorAt(0.5, mid);
-    ge.setColorAt(1, dark);
+    QLinearGradient ge = ramp(QPointF(0, -H), QPointF(0, H), shade(hull, 1.1), mid, dark);
     p.setBrush(ge);
     p.drawRoundedRect(QRectF(-L * 0.5, -H * 0.5, L * 0.2, H), L * 0.03, L * 0.03);
     p.setBrush(QColor(60, 60, 70));
@@ -597,10 +604,7 @@ void ship(QPainter& p, QPointF c, double size, double angle, QColor hull, bool t
     const QColor pods[] = {QColor(210, 120, 40), QColor(170, 175, 185), QColor(60, 120, 170)};
     for (int i = 0; i < 3; ++i) {
         QRectF pod(-L * 0.29 + i * L * 0.17, -H * 0.48, L * 0.15, H * 0.96);
-        QLinearGradient gp(pod.topLeft(), pod.bottomLeft());
-        gp.setColorAt(0, shade(pods[i], 1.25));
-        gp.setColorAt(0.5, pods[i]);
-        gp.setColorAt(1, shade(pods[i], 0.5));
+        QLinearGradient gp = ramp(pod.topLeft(), pod.bottomLeft(), shade(pods[i], 1.25), pods[i], shade(pods[i], 0.5));
         p.setBrush(gp);
         p.drawRoundedRect(pod, L * 0.015, L * 0.015);
         p.setPen(QPen(shade(pods[i], 0.45), std::max(0.4, L * 0.006)));
@@ -650,10 +654,7 @@ void otherShip(QPainter& p, QPointF c, double size, double angle, QColor hull)
                    QPointF(-L * 0.42, -L * 0.38), QPointF(-L * 0.32, -L * 0.1), QPointF(-L * 0.42, 0),
                    QPointF(-L * 0.32, L * 0.1), QPointF(-L * 0.42, L * 0.38), QPointF(-L * 0.2, L * 0.38),
                    QPointF(L * 0.1, L * 0.12)};
-    QLinearGradient g(0, -L * 0.4, 0, L * 0.4);
-    g.setColorAt(0, shade(hull, 1.3));
-    g.setColorAt(0.5, hull);
-    g.setColorAt(1, shade(hull, 0.45));
+    QLinearGradient g = ramp(QPointF(0, -L * 0.4), QPointF(0, L * 0.4), shade(hull, 1.3), hull, shade(hull, 0.45));
     p.setPen(QPen(shade(hull, 0.3), std::max(0.5, L * 0.012)));
     p.setBrush(g);
     p.drawPolygon(body);
@@ -1023,10 +1024,7 @@ void artefactGem(QPainter& p, QPointF c, double r, QColor colour)
     p.save();
     QPolygonF gem{c + QPointF(0, -r), c + QPointF(r * 0.62, -r * 0.25), c + QPointF(r * 0.42, r * 0.75),
                   c + QPointF(-r * 0.42, r * 0.75), c + QPointF(-r * 0.62, -r * 0.25)};
-    QLinearGradient g(c + QPointF(-r, -r), c + QPointF(r, r));
-    g.setColorAt(0, shade(colour, 1.5));
-    g.setColorAt(0.5, colour);
-    g.setColorAt(1, shade(colour, 0.45));
+    QLinearGradient g = ramp(c + QPointF(-r, -r), c + QPointF(r, r), shade(colour, 1.5), colour, shade(colour, 0.45));
     p.setPen(QPen(shade(colour, 1.6), std::max(0.6, r * 0.05)));
     p.setBrush(g);
     p.drawPolygon(gem);
@@ -1116,10 +1114,7 @@ void bevel(QPainter& p, const QRectF& r, QColor face, double width, bool pressed
 void metalPanel(QPainter& p, const QRectF& r, QColor tint, bool screws)
 {
     p.save();
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, shade(tint, 1.25));
-    g.setColorAt(0.5, tint);
-    g.setColorAt(1, shade(tint, 0.7));
+    QLinearGradient g = ramp(r.topLeft(), r.bottomLeft(), shade(tint, 1.25), tint, shade(tint, 0.7));
     p.setPen(QPen(shade(tint, 0.4), 1));
     p.setBrush(g);
     p.drawRect(r);
@@ -1189,10 +1184,7 @@ QImage glyphFace(QSize size, QColor face, const std::function<void(QPainter&, co
 {
     return paint(size, face, [&](QPainter& p) {
         QRectF r(0, 0, size.width(), size.height());
-        QLinearGradient g(0, 0, 0, size.height());
-        g.setColorAt(0, shade(face, 1.3));
-        g.setColorAt(0.5, face);
-        g.setColorAt(1, shade(face, 0.65));
+        QLinearGradient g = ramp(QPointF(0, 0), QPointF(0, size.height()), shade(face, 1.3), face, shade(face, 0.65));
         p.fillRect(r, g);
         double bw = std::clamp(std::min(size.width(), size.height()) * 0.08, 1.5, 3.0);
         bevel(p, r, face, bw);
@@ -1265,10 +1257,7 @@ void portrait(QPainter& p, const QRectF& r, const FaceParams& f)
     neck.quadTo(cx, shY + H * 0.09, cx + headW * 0.46, shY + H * 0.02);
     neck.lineTo(cx + headW * 0.42, headCY + headH * 0.5);
     neck.closeSubpath();
-    QLinearGradient ng(cx - headW * 0.5, 0, cx + headW * 0.5, 0);
-    ng.setColorAt(0, skinDark);
-    ng.setColorAt(0.5, skin);
-    ng.setColorAt(1, shade(skin, 0.8));
+    QLinearGradient ng = ramp(QPointF(cx - headW * 0.5, 0), QPointF(cx + headW * 0.5, 0), skinDark, skin, shade(skin, 0.8));
     p.setBrush(ng);
     p.setPen(outline);
     p.drawPath(neck);

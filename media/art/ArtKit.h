@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
@@ -50,6 +51,9 @@ private:
 QColor mix(QColor a, QColor b, double t);               // t = 0 gives a
 QColor withAlpha(QColor c, int alpha);
 QColor shade(QColor c, double f);                       // f < 1 darker, > 1 lighter
+// A three-stop gradient from `a` to `b`: c0 at the start, c1 at `mid`, c2 at the end (the
+// shading of tubes, tanks and bevelled faces).
+QLinearGradient ramp(QPointF a, QPointF b, QColor c0, QColor c1, QColor c2, double mid = 0.5);
 
 // Smooth value noise in [0, 1], for clouds, surfaces and nebulae.
 double noise2(double x, double y, uint32_t seed);
@@ -59,6 +63,9 @@ double fbm(double x, double y, uint32_t seed, int octaves = 4);
 
 void spaceBackground(QPainter& p, const QRectF& r, QColor top = QColor(2, 3, 12),
                      QColor bottom = QColor(8, 6, 24));
+// The usual backdrop: dark sky, a veil of gas in two colours, stars.
+void deepSpace(QPainter& p, const QRectF& r, uint32_t seed, QColor gasA = QColor(80, 40, 150),
+               QColor gasB = QColor(20, 80, 160), double gasOpacity = 0.3, double stars = 10);
 // Stars of varied brightness and tint; `density` stars per 10 000 square pixels.
 void starfield(QPainter& p, const QRectF& r, uint32_t seed, double density = 6.0,
                double brightness = 1.0);

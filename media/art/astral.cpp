@@ -118,10 +118,7 @@ void pillars(QPainter& p, const QRectF& r)
         col.cubicTo(x - w * 0.8, top + 40, x - w * 0.6, top + 10, x, top);
         col.cubicTo(x + w * 0.7, top + 10, x + w * 0.8, top + 40, x + w, r.bottom());
         col.closeSubpath();
-        QLinearGradient g(x, top, x, r.bottom());
-        g.setColorAt(0, QColor(240, 170, 90));
-        g.setColorAt(0.08, QColor(110, 60, 35));
-        g.setColorAt(1, QColor(40, 24, 18));
+        QLinearGradient g = ramp(QPointF(x, top), QPointF(x, r.bottom()), QColor(240, 170, 90), QColor(110, 60, 35), QColor(40, 24, 18), 0.08);
         p.setBrush(g);
         p.drawPath(col);
     }

@@ -109,10 +109,7 @@ void drawBridge(QPainter& p, QSize size, Power power)
     QRectF all(0, 0, size.width(), size.height());
 
     // walls and ceiling
-    QLinearGradient wall(0, 0, 0, size.height());
-    wall.setColorAt(0, QColor(34, 40, 52));
-    wall.setColorAt(0.5, QColor(52, 60, 74));
-    wall.setColorAt(1, QColor(22, 24, 30));
+    QLinearGradient wall = ramp(QPointF(0, 0), QPointF(0, size.height()), QColor(34, 40, 52), QColor(52, 60, 74), QColor(22, 24, 30));
     p.fillRect(all, wall);
     // wall panelling
     p.setPen(QPen(QColor(20, 24, 32), 1));

@@ -53,19 +53,12 @@ FaceParams authorFace(int plate)
     return f;
 }
 
-void spaceCard(QPainter& p, const QRectF& r, uint32_t seed)
-{
-    spaceBackground(p, r, QColor(2, 2, 12), QColor(14, 6, 30));
-    nebula(p, r, seed, QColor(80, 40, 150), QColor(20, 80, 160), 26, 0.3);
-    starfield(p, r, seed + 1, 10);
-}
-
 QImage titleCard()
 {
     const QSize size(360, 270);
     return paint(size, Qt::black, [&](QPainter& p) {
         QRectF r(0, 0, size.width(), size.height());
-        spaceCard(p, r, 109);
+        deepSpace(p, r, 109);
         galaxy(p, QPointF(180, 118), 70, 0.45, -15, QColor(255, 230, 180), QColor(130, 160, 255), 1091);
         outlinedText(p, QRectF(0, 12, size.width(), 30), Qt::AlignCenter, QStringLiteral("ORX Via-Tarsa"), serif(26, true),
                      QColor(220, 230, 255), QColor(20, 30, 80), 2);
@@ -85,15 +78,12 @@ QImage platesPicture()
     const QSize size(300, 330);
     return paint(size, Qt::black, [&](QPainter& p) {
         QRectF r(0, 0, size.width(), size.height());
-        spaceCard(p, r, 209);
+        deepSpace(p, r, 209);
         outlinedText(p, QRectF(0, 14, size.width(), 32), Qt::AlignCenter, QStringLiteral("A Equipa"), serif(24, true),
                      QColor(255, 214, 80), QColor(60, 20, 0), 1.5);
         for (int i = 0; i < 4; ++i) {
             QRectF plate(30, 62 + 64 * i, 240, 50);
-            QLinearGradient g(plate.topLeft(), plate.bottomLeft());
-            g.setColorAt(0, QColor(235, 210, 140));
-            g.setColorAt(0.5, QColor(190, 150, 70));
-            g.setColorAt(1, QColor(130, 95, 40));
+            QLinearGradient g = ramp(plate.topLeft(), plate.bottomLeft(), QColor(235, 210, 140), QColor(190, 150, 70), QColor(130, 95, 40));
             p.setPen(QPen(QColor(70, 50, 20), 1.5));
             p.setBrush(g);
             p.drawRoundedRect(plate, 6, 6);
@@ -127,7 +117,7 @@ QImage bookCover()
     const QSize size(300, 400);
     return paint(size, Qt::black, [&](QPainter& p) {
         QRectF r(0, 0, size.width(), size.height());
-        spaceCard(p, r, 301);
+        deepSpace(p, r, 301);
         planet(p, QPointF(150, 470), 190, solarPlanet("Terra"));
         station(p, QPointF(200, 220), 40, 10);
         ship(p, QPointF(96, 260), 90, -25);
@@ -148,10 +138,7 @@ QImage bookPage()
     const QSize size(300, 400);
     return paint(size, QColor(250, 246, 232), [&](QPainter& p) {
         QRectF r(0, 0, size.width(), size.height());
-        QLinearGradient g(0, 0, size.width(), 0);
-        g.setColorAt(0, QColor(225, 218, 196));
-        g.setColorAt(0.06, QColor(250, 246, 232));
-        g.setColorAt(1, QColor(244, 238, 220));
+        QLinearGradient g = ramp(QPointF(0, 0), QPointF(size.width(), 0), QColor(225, 218, 196), QColor(250, 246, 232), QColor(244, 238, 220), 0.06);
         p.fillRect(r, g);
         p.setFont(serif(18, true));
         p.setPen(QColor(60, 40, 30));
@@ -187,7 +174,7 @@ QImage dedication()
     const QSize size(360, 270);
     return paint(size, Qt::black, [&](QPainter& p) {
         QRectF r(0, 0, size.width(), size.height());
-        spaceCard(p, r, 401);
+        deepSpace(p, r, 401);
         sparkle(p, QPointF(180, 92), 40, QColor(255, 240, 200));
         comet(p, QPointF(70, 60), 10, 200, QColor(200, 230, 255));
         outlinedText(p, QRectF(0, 150, size.width(), 34), Qt::AlignCenter, QStringLiteral("Dedicado a QRT"), serif(28, true, true),
@@ -204,7 +191,7 @@ QImage farewell()
     const QSize size(480, 400);
     return paint(size, Qt::black, [&](QPainter& p) {
         QRectF r(0, 0, size.width(), size.height());
-        spaceCard(p, r, 501);
+        deepSpace(p, r, 501);
         PlanetStyle earth = solarPlanet("Terra");
         earth.lightAngle = -95;
         earth.iceCaps = false;

@@ -37,9 +37,7 @@ QImage sectorTerra()
     const QSize size(800, 480);
     return paint(size, Qt::black, [&](QPainter& p) {
         QRectF r(0, 0, size.width(), size.height());
-        spaceBackground(p, r, QColor(0, 1, 8), QColor(4, 4, 18));
-        nebula(p, r, 3101, QColor(30, 40, 110), QColor(70, 30, 90), 26, 0.22);
-        starfield(p, r, 3102, 9);
+        deepSpace(p, r, 3101, QColor(30, 40, 110), QColor(70, 30, 90), 0.22, 9);
         glow(p, QPointF(-40, -40), 260, QColor(255, 220, 150, 60));
         planet(p, QPointF(640, 300), 120, solarPlanet("Terra"));
         planet(p, QPointF(470, 150), 22, solarPlanet("Lua"));
@@ -66,10 +64,7 @@ QImage footer()
         QRectF r(0, 0, size.width(), size.height());
         metalPanel(p, r, QColor(62, 70, 86), true);
         // lit trim along the top edge
-        QLinearGradient trim(0, 0, size.width(), 0);
-        trim.setColorAt(0, QColor(40, 160, 255, 0));
-        trim.setColorAt(0.5, QColor(80, 200, 255, 220));
-        trim.setColorAt(1, QColor(40, 160, 255, 0));
+        QLinearGradient trim = ramp(QPointF(0, 0), QPointF(size.width(), 0), QColor(40, 160, 255, 0), QColor(80, 200, 255, 220), QColor(40, 160, 255, 0));
         p.fillRect(QRectF(0, 0, size.width(), 3), trim);
         // left block: status line, buttons' bay, switches and labels
         recess(p, QRectF(36, 6, 289, 23));
@@ -141,10 +136,7 @@ QImage lostPanel()
     const QSize size(420, 180);
     return paint(size, Qt::black, [&](QPainter& p) {
         QRectF r(0, 0, size.width(), size.height());
-        QLinearGradient g(0, 0, 0, size.height());
-        g.setColorAt(0, QColor(40, 4, 6));
-        g.setColorAt(0.5, QColor(10, 2, 4));
-        g.setColorAt(1, QColor(50, 10, 6));
+        QLinearGradient g = ramp(QPointF(0, 0), QPointF(0, size.height()), QColor(40, 4, 6), QColor(10, 2, 4), QColor(50, 10, 6));
         p.fillRect(r, g);
         starfield(p, r, 3102, 6, 0.6);
         sun(p, QPointF(380, 160), 16, QColor(200, 60, 30));
@@ -154,10 +146,7 @@ QImage lostPanel()
         p.setOpacity(1);
         glow(p, QPointF(70, 134), 10, QColor(255, 120, 40, 200));   // a last fire
         // a calm band for the caption
-        QLinearGradient band(0, 50, 0, 130);
-        band.setColorAt(0, QColor(0, 0, 0, 0));
-        band.setColorAt(0.5, QColor(0, 0, 0, 150));
-        band.setColorAt(1, QColor(0, 0, 0, 0));
+        QLinearGradient band = ramp(QPointF(0, 50), QPointF(0, 130), QColor(0, 0, 0, 0), QColor(0, 0, 0, 150), QColor(0, 0, 0, 0));
         p.fillRect(QRectF(0, 50, size.width(), 80), band);
         p.setPen(QPen(QColor(160, 30, 20), 2));
         p.setBrush(Qt::NoBrush);

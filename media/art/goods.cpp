@@ -203,10 +203,7 @@ QImage good(int id)
         case 90:
             kit(p, QColor(140, 145, 155), [](QPainter& q, const QRectF& f) {
                 q.setPen(QPen(QColor(30, 30, 40), 1));
-                QLinearGradient g(f.topLeft(), f.topRight());
-                g.setColorAt(0, QColor(60, 70, 90));
-                g.setColorAt(0.5, QColor(150, 160, 180));
-                g.setColorAt(1, QColor(50, 60, 80));
+                QLinearGradient g = ramp(f.topLeft(), f.topRight(), QColor(60, 70, 90), QColor(150, 160, 180), QColor(50, 60, 80));
                 q.setBrush(g);
                 q.drawRoundedRect(f.adjusted(4, 0, -4, 0), 5, 5);
                 q.setBrush(QColor(230, 200, 60));
@@ -284,10 +281,7 @@ QImage good(int id)
         case 1229: {
             tile(p, QColor(30, 60, 70));
             QRectF tank(20, 10, 24, 48);
-            QLinearGradient g(tank.topLeft(), tank.topRight());
-            g.setColorAt(0, QColor(40, 110, 70));
-            g.setColorAt(0.35, QColor(140, 230, 170));
-            g.setColorAt(1, QColor(20, 70, 40));
+            QLinearGradient g = ramp(tank.topLeft(), tank.topRight(), QColor(40, 110, 70), QColor(140, 230, 170), QColor(20, 70, 40), 0.35);
             p.setPen(QPen(QColor(10, 40, 20), 1));
             p.setBrush(g);
             p.drawRoundedRect(tank, 10, 10);
@@ -408,10 +402,7 @@ QImage good(int id)
         case 1252: {
             tile(p, QColor(60, 60, 20));
             QRectF cell(16, 12, 32, 46);
-            QLinearGradient g(cell.topLeft(), cell.topRight());
-            g.setColorAt(0, QColor(40, 40, 50));
-            g.setColorAt(0.4, QColor(120, 125, 140));
-            g.setColorAt(1, QColor(30, 30, 40));
+            QLinearGradient g = ramp(cell.topLeft(), cell.topRight(), QColor(40, 40, 50), QColor(120, 125, 140), QColor(30, 30, 40), 0.4);
             p.setPen(QPen(QColor(10, 10, 12), 1));
             p.setBrush(g);
             p.drawRoundedRect(cell, 4, 4);
@@ -521,10 +512,7 @@ QImage good(int id)
         case 1307: {
             tile(p);
             QRectF mod(8, 22, 48, 22);
-            QLinearGradient g(0, 22, 0, 44);
-            g.setColorAt(0, QColor(230, 232, 240));
-            g.setColorAt(0.5, QColor(160, 165, 178));
-            g.setColorAt(1, QColor(80, 84, 96));
+            QLinearGradient g = ramp(QPointF(0, 22), QPointF(0, 44), QColor(230, 232, 240), QColor(160, 165, 178), QColor(80, 84, 96));
             p.setPen(QPen(QColor(30, 30, 36), 1));
             p.setBrush(g);
             p.drawRoundedRect(mod, 8, 8);
@@ -607,10 +595,7 @@ QImage good(int id)
             vase.lineTo(38, 24);
             vase.lineTo(26, 24);
             vase.closeSubpath();
-            QLinearGradient g(14, 0, 50, 0);
-            g.setColorAt(0, QColor(20, 60, 140));
-            g.setColorAt(0.4, QColor(110, 170, 250));
-            g.setColorAt(1, QColor(20, 40, 110));
+            QLinearGradient g = ramp(QPointF(14, 0), QPointF(50, 0), QColor(20, 60, 140), QColor(110, 170, 250), QColor(20, 40, 110), 0.4);
             p.setPen(QPen(QColor(10, 20, 50), 1));
             p.setBrush(g);
             p.drawPath(vase);
@@ -665,10 +650,7 @@ QImage good(int id)
             tile(p, QColor(60, 30, 50));
             // a perfume bottle and a lipstick
             QRectF b(10, 24, 28, 32);
-            QLinearGradient g(b.topLeft(), b.topRight());
-            g.setColorAt(0, QColor(250, 180, 210, 220));
-            g.setColorAt(0.5, QColor(255, 230, 240, 230));
-            g.setColorAt(1, QColor(200, 100, 150, 220));
+            QLinearGradient g = ramp(b.topLeft(), b.topRight(), QColor(250, 180, 210, 220), QColor(255, 230, 240, 230), QColor(200, 100, 150, 220));
             p.setPen(QPen(QColor(120, 40, 80), 1));
             p.setBrush(g);
             p.drawRoundedRect(b, 6, 6);
@@ -719,10 +701,7 @@ QImage effect(int id)
             p.fillRect(r, bg);
             glow(p, QPointF(42, 44), 42, QColor(140, 255, 60, 120));
             QRectF barrel(20, 16, 45, 60);
-            QLinearGradient g(barrel.topLeft(), barrel.topRight());
-            g.setColorAt(0, QColor(120, 90, 10));
-            g.setColorAt(0.35, QColor(250, 210, 40));
-            g.setColorAt(1, QColor(110, 80, 10));
+            QLinearGradient g = ramp(barrel.topLeft(), barrel.topRight(), QColor(120, 90, 10), QColor(250, 210, 40), QColor(110, 80, 10), 0.35);
             p.setPen(QPen(QColor(50, 40, 5), 1));
             p.setBrush(g);
             p.drawRoundedRect(barrel, 6, 6);

@@ -19,9 +19,7 @@ QImage titlePicture()
     const QSize size(352, 260);
     return paint(size, Qt::black, [&](QPainter& p) {
         QRectF r(0, 0, size.width(), size.height());
-        spaceBackground(p, r, QColor(0, 0, 8), QColor(6, 4, 22));
-        nebula(p, r, 31, QColor(90, 30, 140), QColor(20, 60, 160), 30, 0.3);
-        starfield(p, r, 32, 14);
+        deepSpace(p, r, 31, QColor(90, 30, 140), QColor(20, 60, 160), 0.3, 14);
         // a blue planet rising at the bottom
         PlanetStyle earth = solarPlanet("Terra");
         earth.lightAngle = -70;

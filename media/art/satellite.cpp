@@ -190,10 +190,7 @@ ORX_PICTURES(satellite)
     add("Image4", {48, 30}, Qt::transparent, [](QPainter& p, const QRectF&) { chip(p, QRectF(2, 5, 44, 20), QColor(40, 42, 48), 8, QStringLiteral("CPU")); });
     add("Image5", {20, 30}, Qt::transparent, [](QPainter& p, const QRectF&) {
         QRectF can(3, 2, 14, 22);
-        QLinearGradient g(can.topLeft(), can.topRight());
-        g.setColorAt(0, QColor(20, 40, 110));
-        g.setColorAt(0.4, QColor(80, 120, 220));
-        g.setColorAt(1, QColor(15, 30, 90));
+        QLinearGradient g = ramp(can.topLeft(), can.topRight(), QColor(20, 40, 110), QColor(80, 120, 220), QColor(15, 30, 90), 0.4);
         p.setPen(QPen(QColor(10, 20, 60), 1));
         p.setBrush(g);
         p.drawRoundedRect(can, 3, 3);
@@ -261,10 +258,7 @@ ORX_PICTURES(satellite)
     add("Picture4", {32, 32}, kTray, [](QPainter& p, const QRectF&) {
         pins(p, 13, 24, 2, 6, 6, true);
         QRectF can(9, 4, 14, 20);
-        QLinearGradient g(can.topLeft(), can.topRight());
-        g.setColorAt(0, QColor(20, 20, 24));
-        g.setColorAt(0.4, QColor(90, 90, 100));
-        g.setColorAt(1, QColor(15, 15, 18));
+        QLinearGradient g = ramp(can.topLeft(), can.topRight(), QColor(20, 20, 24), QColor(90, 90, 100), QColor(15, 15, 18), 0.4);
         p.setPen(QPen(QColor(10, 10, 10), 1));
         p.setBrush(g);
         p.drawRoundedRect(can, 3, 3);

@@ -29,8 +29,6 @@ private slots:
 
     void playingWithoutADeviceNeverHoldsUpTheGame()
     {
-        QElapsedTimer clock;
-        clock.start();
         auto out = std::make_unique<media::AudioSoundOutput>();
         qint64 slowest = 0;
         for (int id : {int(media::SomMusica), 2, 25, 100, 15, 1086, 8}) {
@@ -44,8 +42,8 @@ private slots:
         out->stop();
         out->play(99);  // no such sound
         out->play(media::SomMusica);
-        // It gives up the sound by itself when nothing can play it, or plays it on a device.
-        QTRY_VERIFY_WITH_TIMEOUT(!out->playing() || clock.elapsed() > 500, 10000);
+        // With nothing to play it on, it lets the sound go by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(!out->playing(), 5000);
         QElapsedTimer ending;
         ending.start();
         out.reset();

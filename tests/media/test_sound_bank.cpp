@@ -24,14 +24,19 @@ const int kPlayedIds[] = {
 // Sounds that restart at every mouse move or ship step: long ones would never be heard whole.
 const int kRestartedIds[] = {1400, 144, 3, 4, 14, 42, 1035};
 
-// Half-periods of the strongest tone, counted by sign changes.
+// The strongest tone's frequency, from its swings across zero; the band around zero keeps
+// coding noise from counting as swings.
 double frequencyOf(const media::DecodedSound& d)
 {
     const auto* s = reinterpret_cast<const qint16*>(d.pcm.constData());
-    int crossings = 0;
-    for (qint64 i = 1; i < d.frames(); ++i)
-        if ((s[(i - 1) * d.channels] < 0) != (s[i * d.channels] < 0)) ++crossings;
-    return crossings / 2.0 / d.seconds();
+    int swings = 0;
+    bool high = s[0] > 0;
+    for (qint64 i = 1; i < d.frames(); ++i) {
+        int v = s[i * d.channels];
+        if (high && v < -3000) high = false, ++swings;
+        else if (!high && v > 3000) high = true, ++swings;
+    }
+    return swings / 2.0 / d.seconds();
 }
 
 QByteArray writeSine(const QString& path, int format, int rate, int channels, bool withText)

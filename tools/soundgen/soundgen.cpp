@@ -207,7 +207,15 @@ double sweep(double from, double to, double t, const std::string& curve)
 }
 
 // Amplitude envelope at time t of a note lasting dur.
+double shape(const Params& p, double t, double dur);
+
 double envelope(const Params& p, double t, double dur)
+{
+    // Whatever the shape, the last few milliseconds fade out, so a note never ends in a click.
+    return shape(p, t, dur) * std::min(1.0, (dur - t) / 0.004);
+}
+
+double shape(const Params& p, double t, double dur)
 {
     std::string kind = p.str("env", "flat");
     if (kind == "pluck" || kind == "perc") {
