@@ -147,20 +147,22 @@ int main(int argc, char** argv)
         list(QFileInfo(f).fileName(), f.readAll(), media::SoundInfo{"", "music file of the game folder", "file"});
     }
 
-    const int rowH = 40, labelW = 330, waveW = 900;
-    QImage page(labelW + waveW, 50 + int(shapes.size()) * rowH, QImage::Format_RGB32);
+    // Two columns of rows: the label, then the shape on a common time scale.
+    const int rowH = 40, labelW = 300, waveW = 600, colW = labelW + waveW + 20;
+    const int perColumn = (int(shapes.size()) + 1) / 2;
+    QImage page(2 * colW, 50 + perColumn * rowH, QImage::Format_RGB32);
     page.fill(QColor(30, 30, 36));
     QPainter p(&page);
     p.setPen(Qt::white);
     p.setFont(QFont("Liberation Sans", 16, QFont::Bold));
     p.drawText(QRect(10, 0, page.width(), 50), Qt::AlignVCenter,
-               QString("sons - %1 (escala: 900 px = 10 s)").arg(shapes.size()));
+               QString("sons - %1 (escala: %2 px = 10 s)").arg(shapes.size()).arg(waveW));
     p.setFont(QFont("Liberation Sans", 9));
     for (int i = 0; i < shapes.size(); ++i) {
-        int top = 50 + i * rowH, mid = top + rowH / 2;
+        int left = (i / perColumn) * colW, top = 50 + (i % perColumn) * rowH, mid = top + rowH / 2;
         p.setPen(Qt::white);
-        p.drawText(QRect(8, top, labelW - 16, rowH), Qt::AlignVCenter, shapes[i].label);
-        p.fillRect(labelW, top + 2, waveW, rowH - 4, QColor(45, 45, 52));
+        p.drawText(QRect(left + 8, top, labelW - 16, rowH), Qt::AlignVCenter, shapes[i].label);
+        p.fillRect(left + labelW, top + 2, waveW, rowH - 4, QColor(45, 45, 52));
         const auto& d = shapes[i].sound;
         if (!d) continue;
         const auto* s = reinterpret_cast<const qint16*>(d->pcm.constData());
@@ -177,7 +179,7 @@ int main(int argc, char** argv)
                 hi = std::max(hi, v);
             }
             int h = rowH / 2 - 3;
-            p.drawLine(labelW + x, mid - hi * h / 32768, labelW + x, mid - lo * h / 32768);
+            p.drawLine(left + labelW + x, mid - hi * h / 32768, left + labelW + x, mid - lo * h / 32768);
         }
     }
     p.end();
