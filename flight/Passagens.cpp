@@ -1,0 +1,182 @@
+// The flight screen's ways out: the footer's buttons and labels and the keyboard shortcuts.
+// Every way out first stops the sector's moving objects. A screen that is not part of the
+// game yet leaves its way out inactive.
+#include "flight/RotasNavegacao.h"
+#include "data/SaveGame.h"
+#include "state/GameVariables.h"
+#include "ui/Colors.h"
+
+namespace {
+
+ui::Form* ecra(ui::GameContext& ctx, const char* nome) { return ctx.forms().find(QString::fromLatin1(nome)); }
+
+}  // namespace
+
+void RotasNavegacao::wireHandOvers() {
+    BotaoPComando->Click = [this] { BotaoPComando_Click(); };
+    LabelArtefacto->Click = [this] { LabelArtefacto_Click(); };
+    Reservas->Click = [this] { Reservas_Click(); };
+    BotDiario->Click = [this] { BotDiario_Click(); };
+    BotCmdFicha->Click = [this] { BotCmdFicha_Click(); };
+    LabelSabota->Click = [this] { LabelSabota_Click(); };
+    ImagePC->Click = [this] { ImagePC_Click(); };
+    LabelActivaPaineOrx->Click = [this] { LabelActivaPaineOrx_Click(); };
+    FechaSSPanelChaves->Click = [this] { FechaSSPanelChaves_Click(); };
+}
+
+// A save that could not be written is told at once: the player would lose the game since.
+void RotasNavegacao::avisaSeNaoGravou(bool gravou) {
+    if (!gravou) ctx().MsgBox(QStringLiteral("Não foi possível gravar o jogo."), ui::vbExclamation);
+}
+
+void RotasNavegacao::GravaTabVariaveis() { avisaSeNaoGravou(data::GravaTabVariaveis(ctx())); }
+void RotasNavegacao::GravaTabACNave() { avisaSeNaoGravou(data::GravaTabACNave(ctx())); }
+void RotasNavegacao::GravaJogo() { avisaSeNaoGravou(data::GravaJogo(ctx())); }
+
+void RotasNavegacao::BotaoPComando_Click() {
+    ui::Form* ponte = ecra(ctx(), "PonteComando");
+    if (!ponte) return;
+    GravaJogo();
+    toca(25);  // SomAbreEcra
+    ctx().vars.ReactivaElementos = 0;
+    DesactivaElementos();
+    ponte->setVisible(true);
+    Hide();
+    ponte->Show();
+}
+
+void RotasNavegacao::LabelArtefacto_Click() {
+    ui::Form* artefactos = ecra(ctx(), "DispArtefactos");
+    if (!artefactos) return;
+    toca(140);  // SomAbrePainel
+    LabelArtefacto->setForeColor(ui::bgr(0xFFFFC0));
+    PesquisaArtefactos = 0;
+    GravaJogo();
+    ctx().vars.ReactivaElementos = 0;
+    DesactivaElementos();
+    artefactos->Show();
+}
+
+// The windows that open over the flight screen and save nothing.
+void RotasNavegacao::Reservas_Click() {
+    if (ui::Form* f = ecra(ctx(), "DispDadosGerais")) {
+        toca(133);  // SomPainelNave
+        DesactivaElementos();
+        f->Show();
+    }
+}
+
+void RotasNavegacao::BotDiario_Click() {
+    if (ui::Form* f = ecra(ctx(), "Diario")) {
+        toca(132);
+        DesactivaElementos();
+        f->Show();
+    }
+}
+
+void RotasNavegacao::BotCmdFicha_Click() {
+    if (ui::Form* f = ecra(ctx(), "DispFichaCmd")) {
+        toca(18);
+        DesactivaElementos();
+        f->Show();
+    }
+}
+
+// Each cosmos-data event allows one visit to the data sale.
+void RotasNavegacao::LabelSabota_Click() {
+    if (ui::Form* f = ecra(ctx(), "eCommerce")) {
+        toca(140);
+        LabelSabota->setEnabled(false);
+        DesactivaElementos();
+        f->Show();
+    }
+}
+
+void RotasNavegacao::ImagePC_Click() {
+    if (ui::Form* f = ecra(ctx(), "OpenPc")) f->Show();
+}
+
+void RotasNavegacao::LabelActivaPaineOrx_Click() {
+    if (AcessoDirectoORX != 1) {
+        toca(140);
+        DesactivaElementos();
+        SSPanelChaves->setVisible(true);
+        return;
+    }
+    // The artefact's portal takes the ship straight to the station's dock.
+    ui::Form* estacao = ecra(ctx(), "ConstrucaoORX");
+    if (!estacao) return;
+    for (ui::Image* i : {ImgMedKit, ImgEqSobrevive, ImgNavCmd2})
+        if (i) i->setVisible(false);
+    NavCmd2Presente = 0;
+    EscondeObj();
+    GravaJogo();
+    ctx().vars.ReactivaElementos = 0;
+    DesactivaElementos();
+    estacao->setVisible(true);
+    Hide();
+    estacao->Show();
+    AcessoDirectoORX = 0;
+    LabelActivaPaineOrx->setForeColor(ui::bgr(0xC0FFC0));
+}
+
+void RotasNavegacao::FechaSSPanelChaves_Click() {
+    toca(7);  // SomFechaPainel
+    SSPanelChaves->setVisible(false);
+}
+
+// ---- Keys ------------------------------------------------------------------------------------
+
+void RotasNavegacao::encaminhaTeclas(ui::SSCommand* botao) {
+    botao->KeyDown = [this](int& keyCode, int shift) { TeclaBotao(keyCode, shift); };
+}
+
+void RotasNavegacao::TeclaBotao(int& keyCode, int) {
+    ctx().vars.TeclaPremida = keyCode;
+    Cursores();
+    AtalhosTeclado();
+}
+
+void RotasNavegacao::AtalhosTeclado() {
+    switch (int(ctx().vars.TeclaPremida)) {
+    case 49: AtalhoParaEcra("PonteComando"); break;     // 1
+    case 51: AtalhoParaEcra("GereTripulantes"); break;  // 3
+    case 52: AtalhoParaEcra("ReparaNave"); break;       // 4
+    case 83:                                            // S
+        if (ui::Form* f = ecra(ctx(), "DispDadosGerais")) {
+            toca(25);
+            DesactivaElementos();
+            f->Show();
+        }
+        break;
+    case 68: DisparaLasers(); break;                   // D
+    default: break;
+    }
+}
+
+// The keys 1, 3 and 4 save the reserves only and bring their screen over the flight screen.
+void RotasNavegacao::AtalhoParaEcra(const QString& nome) {
+    ui::Form* f = ctx().forms().find(nome);
+    if (!f) return;
+    GravaTabACNave();
+    toca(25);
+    ctx().vars.ReactivaElementos = 0;
+    DesactivaElementos();
+    f->Show();
+}
+
+void RotasNavegacao::DisparaLasers() {
+    auto& v = ctx().vars;
+    DataNaveStatus.Index("IndPesquisa");
+    DataNaveStatus.Seek("=", QStringLiteral("Laser"));
+    if (state::toInt16(double(DataNaveStatus.getInt("Estado"))) <= 60) {
+        MsgRelatorio->setCaption(QStringLiteral("Problemas com os Lasers - Lasers bloqueados. "));
+    } else if (v.NivelEnergia >= 75) {
+        v.NivelEnergia -= 2;
+        MsgRelatorio->setCaption(QStringLiteral("Lasers activos. "));
+        toca(49);
+        DisparoMissil();
+    } else {
+        MsgRelatorio->setCaption(QStringLiteral("Lasers inactivos - Energia insuficiente. "));
+    }
+}

@@ -1,0 +1,426 @@
+// The flight screen's frame: the window, its one-time load, the console channels and their
+// switches, the help line, the footer picture, the reserve counters and the mouse-over help.
+#include "flight/RotasNavegacao.h"
+#include "media/Pictures.h"
+#include "media/Routines.h"
+#include "state/GameVariables.h"
+#include "ui/Colors.h"
+
+ORX_REGISTER_FORM(RotasNavegacao)
+
+namespace {
+
+// The form measures in centimetres; the design gives its frame in twips.
+constexpr double cm(double twips) { return twips / ui::kTwipsPerCm; }
+
+QPixmap janela(const char* controlo) {
+    return media::namedPicture(QStringLiteral("RotasNavegacao/") + QLatin1String(controlo));
+}
+
+}  // namespace
+
+RotasNavegacao::RotasNavegacao(ui::GameContext& c) : Form(c, QStringLiteral("RotasNavegacao")) {}
+RotasNavegacao::~RotasNavegacao() = default;
+
+void RotasNavegacao::build() {
+    setCaption(QString(78, QLatin1Char(' ')) + QStringLiteral("Rotas de Navegação"));
+    setTwipsGeometry(0, 300, 12030, 8745);
+    setBorderStyle(ui::bsFixedToolWindow);
+    setControlBox(false);
+    setMinMaxButtons(false, false);
+    setShowInTaskbar(false);
+    setBackColor(ui::colors::black());
+    setScale(ui::Scale::centimetres());
+
+    // Created back to front: the sector picture, what moves on it, then the console over both.
+    buildSector();
+    buildSectorObjects();
+    buildConsole();
+    buildFooter();
+    buildSystemsPanel();
+    buildStationMessages();
+    buildLostPanel();
+    buildTimers();
+    wireHandOvers();
+}
+
+void RotasNavegacao::buildSector() {
+    make(ImageGrelha, "ImageGrelha")->Move(0, 0, cm(12000), cm(7200));
+    ImageGrelha->setPicture(janela("ImageGrelha"));
+    make(Rodape, "Rodape")->Move(0, cm(6000), cm(11970), cm(2685));
+    Rodape->setPicture(janela("Rodape"));
+    make(ImagePC, "ImagePC")->Move(cm(2880), cm(1800), cm(480), cm(480));
+    ImagePC->setPicture(janela("ImagePC"));
+    ImagePC->setVisible(false);
+    make(ORX, "ORX")->Move(cm(4335), cm(615));
+    ORX->setPicture(janela("ORX"));
+    ORX->setVisible(false);
+}
+
+void RotasNavegacao::buildConsole() {
+    // Channels 1 to 5: hidden until their switch is on, written whether shown or not.
+    struct Canal { ui::Label*& label; const char* nome; double top, width; uint32_t cor; };
+    const Canal canais[] = {
+        {InfoBordo, "InfoBordo", 4800, 9915, 0xFFFFC0},
+        {InfoBordo2, "InfoBordo2", 5040, 9915, 0xFFFFC0},
+        {MsgRelatorio, "MsgRelatorio", 5280, 8595, 0xC0FFFF},
+        {MsgTripulantes, "MsgTripulantes", 5520, 7995, 0xC0FFC0},
+        {MsgStatus, "MsgStatus", 5760, 7335, 0xFFFFFF},
+    };
+    int n = 1;
+    for (const Canal& c : canais) {
+        make(c.label, c.nome)->Move(cm(600), cm(c.top), cm(c.width), cm(240));
+        c.label->setForeColor(ui::bgr(c.cor));
+        c.label->setCaption(QStringLiteral("[%1º]-Sistema de Comunicação Activo").arg(n++));
+        c.label->setVisible(false);
+    }
+
+    for (auto [label, nome, left, top] : {std::tuple{&MsgMensais, "MsgMensais", 1380.0, 360.0},
+                                          std::tuple{&Msg2Mensais, "Msg2Mensais", 1350.0, 675.0}}) {
+        ui::Label* l = make(*label, nome);
+        l->Move(cm(left), cm(top), cm(9915), cm(255));
+        l->setForeColor(ui::colors::white());
+        l->setAlignment(ui::vbCenter);
+        l->setVisible(false);
+        l->MouseMove = [l](int, int, double, double) { l->setVisible(false); };
+    }
+
+    make(Legenda, "Legenda")->Move(cm(600), cm(6120), cm(4215), cm(285));
+    Legenda->setAlignment(ui::vbCenter);
+    Legenda->setForeColor(ui::bgr(0xC0FFFF));
+
+    make(InfoAjuda, "InfoAjuda")->Move(cm(1545), cm(-15), cm(5865), cm(255));
+    InfoAjuda->setFontSpec(QStringLiteral("Arial"), 8.25, true);
+    InfoAjuda->setForeColor(ui::colors::black());
+    InfoAjuda->setCaption(QStringLiteral("Consulte o dia 1 no Diário de bordo para obter ajuda."));
+
+    const struct { ui::Label*& sw; const char* nome; double left; } interruptores[] = {
+        {LabelSC1, "LabelSC1", 480}, {LabelSC2, "LabelSC2", 990}, {LabelSC3, "LabelSC3", 1485},
+        {LabelSC4, "LabelSC4", 1980}, {LabelSC5, "LabelSC5", 2460},
+    };
+    n = 1;
+    for (const auto& i : interruptores) {
+        ui::Label* sw = make(i.sw, i.nome);
+        sw->Move(cm(i.left), cm(8160), cm(450), cm(240));
+        sw->setCaption(QStringLiteral("SC%1").arg(n));
+        sw->setForeColor(ui::bgr(0xC0C0C0));
+        sw->Click = [this, n] { LabelSC_Click(n); };
+        legendaAoPassar(sw, QStringLiteral("Sistema de Comunicação[%1] on/off").arg(n));
+        ++n;
+    }
+}
+
+void RotasNavegacao::buildFooter() {
+    const struct { ui::SSCommand*& b; const char* nome; double left, top, w, h; const char* legenda; } botoes[] = {
+        {BotaoPComando, "BotaoPComando", 2880, 6600, 1440, 660, "Activa Ponte-Comando"},
+        {BotCmdFicha, "BotCmdFicha", 2880, 7320, 1440, 240, "Activa Ficha-Comandante"},
+        {Reservas, "Reservas", 2880, 7560, 1440, 240, "Activa Stocks"},
+        {BotDiario, "BotDiario", 8880, 8160, 960, 360, "Activa Diàrio de Bordo"},
+    };
+    for (const auto& b : botoes) {
+        make(b.b, b.nome)->Move(cm(b.left), cm(b.top), cm(b.w), cm(b.h));
+        b.b->setPicture(janela(b.nome));
+        b.b->BevelWidth = 1;
+        legendaAoPassar(b.b, QString::fromUtf8(b.legenda));
+    }
+    // The diary button is not among those that forward keys.
+    for (ui::SSCommand* b : {BotaoPComando, BotCmdFicha, Reservas}) encaminhaTeclas(b);
+
+    const struct { ui::Label*& l; const char* nome; const char* caption; double left; uint32_t cor; } etiquetas[] = {
+        {LabelArtefacto, "LabelArtefacto", "ART", 3000, 0xFFFFC0},
+        {LabelSabota, "LabelSabota", "INF", 4200, 0x0000FF},
+        {LabelActivaPaineOrx, "LabelActivaPaineOrx", "ORX", 1350, 0xC0FFC0},
+    };
+    for (const auto& e : etiquetas) {
+        make(e.l, e.nome)->Move(cm(e.left), cm(8400), cm(495), cm(240));
+        e.l->setCaption(QString::fromUtf8(e.caption));
+        e.l->setForeColor(ui::bgr(e.cor));
+        e.l->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);
+    }
+    LabelSabota->setEnabled(false);
+    legendaAoPassar(LabelArtefacto, QStringLiteral("Artefactos encontrados"));
+    legendaAoPassar(LabelSabota, QStringLiteral("Alerta - provavel Violação do Sistema"));
+    LabelActivaPaineOrx->MouseMove = [this](int, int, double, double) {
+        Legenda->setCaption(AcessoDirectoORX == 1 ? QStringLiteral("Acesso directo a ORX")
+                                                  : QStringLiteral("Mensagens da ORX"));
+    };
+    legendaAoPassar(ORX, QStringLiteral("ORX"));
+    ImagePC->MouseMove = [this](int, int, double, double) {
+        Legenda->setCaption(QStringLiteral("Plataforma Comercial"));
+        MsgRelatorio->setCaption(QStringLiteral("Plataforma Comercial detectada"));
+        ImgEfeitos->setPicture(media::picture(83));
+        ImgEfeitos->setVisible(true);
+    };
+
+    make(PicBaseTab, "PicBaseTab")->Move(cm(8640), cm(5160), cm(3840), cm(2940));
+    PicBaseTab->setBorderStyle(0);
+    PicBaseTab->setBackColor(ui::colors::black());
+    PicBaseTab->setPicture(janela("PicBaseTab"));
+    make(PicTab, "PicTab", PicBaseTab)->Move(255, 300, 2730, 2235);
+    PicTab->setBorderStyle(0);
+    PicTab->setBackColor(ui::colors::black());
+    make(MsgDispSector, "MsgDispSector", PicBaseTab)->Move(255, 2580, 2730, 240);
+    MsgDispSector->setCaption(QStringLiteral("TERRA"));
+    MsgDispSector->setAlignment(ui::vbCenter);
+    MsgDispSector->setForeColor(ui::bgr(0xC0FFC0));
+    PictureClip1.setPicture(janela("PictureClip1"));
+    PictureClip1.setCells(3, 3);
+}
+
+void RotasNavegacao::buildSystemsPanel() {
+    make(PanelAvisoRuptura, "PanelAvisoRuptura")->Move(cm(4560), cm(6120), cm(4095), cm(2535));
+    PanelAvisoRuptura->setBackColor(ui::colors::black());
+    PanelAvisoRuptura->setBevels(1, 0, 1, 1);
+    QWidget* p = PanelAvisoRuptura;
+
+    // The reserves in the panel's order: name caption, then counter.
+    const struct { ui::Label*& nome; const char* nomeCtl; const char* caption; ui::Label*& valor; const char* valorCtl; }
+        reservas[] = {
+            {LabelRupturaEnergia, "LabelRupturaEnergia", "PS", LabelDispRupturaEnergia, "LabelDispRupturaEnergia"},
+            {LabelRupturaOxigenio, "LabelRupturaOxigenio", "SV[1]", LabelDispRupturaOxigenio, "LabelDispRupturaOxigenio"},
+            {LabelRupturaVitamina, "LabelRupturaVitamina", "SV[3]", LabelDispRupturaVitamina, "LabelDispRupturaVitamina"},
+            {LabelRupturaMineral, "LabelRupturaMineral", "SRM", LabelDispRupturaMineral, "LabelDispRupturaMineral"},
+            {LabelRupturaAgua, "LabelRupturaAgua", "SV[2]", LabelDispRupturaAgua, "LabelDispRupturaAgua"},
+        };
+    double top = 120;
+    for (const auto& r : reservas) {
+        make(r.nome, r.nomeCtl, p)->Move(120, top, 600, 225);
+        r.nome->setCaption(QString::fromUtf8(r.caption));
+        r.nome->setFontSpec(QStringLiteral("Arial Narrow"), 8.25);
+        r.nome->setForeColor(ui::bgr(0xC0FFFF));
+        make(r.valor, r.valorCtl, p)->Move(720, top, 555, 225);
+        r.valor->setCaption(QStringLiteral("0"));
+        r.valor->setAlignment(ui::vbCenter);
+        r.valor->setBackColor(ui::bgr(0xA0A0A0));
+        r.valor->setForeColor(ui::colors::black());
+        top += 270;
+    }
+
+    make(LabelDia, "LabelDia", p)->Move(120, 1530, 375, 225);
+    make(LabelMes, "LabelMes", p)->Move(495, 1530, 375, 225);
+    make(LabelAno, "LabelAno", p)->Move(870, 1530, 495, 225);
+    for (auto [l, caption, legenda] : {std::tuple{LabelDia, "00", "Dia"}, std::tuple{LabelMes, "00", "Mês"},
+                                       std::tuple{LabelAno, "0000", "Ano"}}) {
+        l->setCaption(QString::fromUtf8(caption));
+        l->setForeColor(ui::bgr(0xC0FFC0));
+        l->setAlignment(ui::vbCenter);
+        legendaAoPassar(l, QString::fromUtf8(legenda));
+    }
+
+    // The steady lamp lies over the two blinking ones, which only show while it is hidden.
+    make(LedCPU2, "LedCPU2", p)->Move(1380, 1530, 225, 225);
+    make(LedCPU3, "LedCPU3", p)->Move(1380, 1530, 225, 225);
+    make(LedCPU, "LedCPU", p)->Move(1380, 1530, 225, 225);
+    LedCPU->setPicture(janela("LedCPU"));
+    LedCPU2->setPicture(janela("LedCPU2"));
+    LedCPU3->setPicture(janela("LedCPU3"));
+
+    make(LabelConselhoRuptura2, "LabelConselhoRuptura2", p)->Move(120, 1845, 3855, 225);
+    LabelConselhoRuptura2->setCaption(QStringLiteral("Sugestão da Vessa"));
+    LabelConselhoRuptura2->setForeColor(ui::colors::white());
+    make(LabelConselhoRuptura, "LabelConselhoRuptura", p)->Move(120, 2070, 3855, 420);
+    LabelConselhoRuptura->setAlignment(ui::vbCenter);
+    LabelConselhoRuptura->setForeColor(ui::bgr(0xC0FFC0));
+
+    make(AlertaVermelho, "AlertaVermelho", p, true, 2)->Move(1380, 120, 2595, 1335);
+    AlertaVermelho->setMaxLength(1000);
+    AlertaVermelho->setLocked(true);
+    AlertaVermelho->setColors(ui::bgr(0xC0C0FF), ui::colors::black());
+    AlertaVermelho->setText(QStringLiteral(" Alertas\n"));
+    AlertaVermelho->setVisible(false);
+
+    make(ImgEfeitos, "ImgEfeitos", p)->Move(2700, 120, 1275, 1290);
+    ImgEfeitos->setStretch(true);
+    ImgEfeitos->setVisible(false);
+}
+
+void RotasNavegacao::buildStationMessages() {
+    make(SSPanelChaves, "SSPanelChaves")->Move(cm(8640), 0, cm(3375), cm(5175));
+    SSPanelChaves->setBackColor(ui::colors::black());
+    SSPanelChaves->setBevels(2, 1, 1, 2);
+    QWidget* p = SSPanelChaves;
+    ui::Label* titulo = makeLoose<ui::Label>(p);
+    titulo->Move(120, 120, 900, 240);
+    titulo->setCaption(QStringLiteral("Info.ORX:"));
+    titulo->setForeColor(ui::bgr(0xC0FFC0));
+    titulo->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);
+    make(LabelNomeChave, "LabelNomeChave", p)->Move(1020, 120, 2235, 240);
+    LabelNomeChave->setForeColor(ui::bgr(0xFFFF));
+    make(LabelAccaoChave, "LabelAccaoChave", p)->Move(120, 420, 3135, 480);
+    LabelAccaoChave->setCaption(QStringLiteral("* * * * * *"));
+    LabelAccaoChave->setForeColor(ui::bgr(0xFFFFC0));
+    make(ImageChave, "ImageChave", p)->Move(120, 960, 3135, 2040);
+    ImageChave->setStretch(true);
+    make(TextInfoChave, "TextInfoChave", p, true, 2)->Move(120, 3060, 3135, 1560);
+    TextInfoChave->setLocked(true);
+    TextInfoChave->setColors(ui::bgr(0xC0FFC0), ui::colors::black());
+    make(FechaSSPanelChaves, "FechaSSPanelChaves", p)->Move(2895, 4680, 360, 360);
+    FechaSSPanelChaves->setPicture(janela("FechaSSPanelChaves"));
+    SSPanelChaves->setVisible(false);
+}
+
+void RotasNavegacao::buildLostPanel() {
+    // Over the middle of the sector picture.
+    make(SSPanelJogoPerdido, "SSPanelJogoPerdido")->Move(cm(2850), cm(2250), cm(6300), cm(2700));
+    SSPanelJogoPerdido->setBevels(2, 1, 2, 2);
+    SSPanelJogoPerdido->setBackColor(ui::colors::black());
+    SSPanelJogoPerdido->setPicture(janela("SSPanelJogoPerdido"));
+    make(LabelJogoPerdido, "LabelJogoPerdido", SSPanelJogoPerdido)->Move(300, 900, 5700, 900);
+    LabelJogoPerdido->setFontSpec(QStringLiteral("Times New Roman"), 12);
+    LabelJogoPerdido->setAlignment(ui::vbCenter);
+    LabelJogoPerdido->setForeColor(ui::colors::white());
+    SSPanelJogoPerdido->setVisible(false);
+}
+
+void RotasNavegacao::buildTimers() {
+    makeTimer(TimerContaTempo, "TimerContaTempo", 1000, false)->onTimer = [this] { ContaTempo(); };
+    makeTimer(TimerFimJogo, "TimerFimJogo", 1, false)->onTimer = [this] { FimJogoTick(); };
+    makeTimer(TimerAjuda, "TimerAjuda", 10, true)->onTimer = [this] { TimerAjuda_Timer(); };
+    makeTimer(TimerMovTabGraf, "TimerMovTabGraf", 850, true)->onTimer = [this] { MovTabGraf(); };
+    makeTimer(TimerAnimaLedCPU, "TimerAnimaLedCPU", 100, true)->onTimer = [this] { AnimaLedCPU(); };
+}
+
+void RotasNavegacao::Form_Load() {
+    auto& v = ctx().vars;
+    v.flightLoad([this] { return ctx().Rnd(); });
+
+    EstadoSC1 = EstadoSC2 = EstadoSC3 = EstadoSC4 = 0;
+    EstadoSC5 = 0;
+    CorVermelho = CorVerde = CorAzul = 0;
+    CelulaTabGraf = 2;
+    AcessoDirectoORX = 0;
+    PesquisaArtefactos = 0;
+    NavCmd2Presente = 0;
+    SomFimJogoTocado = 0;
+    TripulacaoContaminada = 0;
+    ResgateEncerrado = 1;
+    EntregaEncerrada = 1;
+    ModoPainelResgate = 0;
+    ZonaCosmica = 3;
+    ProximaZona = 0;
+    SubZonaPendente = 0;
+    NomeZona = QString();
+    ZonaSOS = QStringLiteral(" ");
+    AlvoMissil = 0;
+    FaseExplosao = 0;
+    Asteroide1Activo = Asteroide2Activo = Asteroide3Activo = 1;
+    Asteroide4Activo = 1;
+    FasePortal = 0;
+    DestinoSalto = 0;
+    FaseSaidaSector = 0;
+    FaseBNegro = FasePoeira = 0;
+    IntervaloNave = 260;
+    IntervaloOptimizado = 245;
+    AlturaGrelha = LarguraGrelha = 0;
+    TamanhoGrelha = 0;
+    DireccaoGrelha = 0;
+    NivelCampoForcas = 0;
+    PSOperacionais = 1;
+    SRMOperacional = 1;
+    IAOperacional = true;
+    SorteioEstudo = StressPaciente = 0;
+    SaudePaciente = 0;
+    ProfPaciente = QStringLiteral(" ");
+    CasoHacker = 0;
+    DepositoDSM = 0;
+    DepositoEPS = 0;
+
+    openViews();
+    iniciaRelogio();
+    DrawWidth = 1;
+    PicTab->setPicture(PictureClip1.GraphicCell(2));
+    CelulaTabGraf = 2;
+}
+
+void RotasNavegacao::openViews() {
+    const struct { data::View& v; const char* tabela; } views[] = {
+        {DataSonda, "Sondas"},        {DataChave, "Contactos"},        {DataArtfacto, "Artefactos"},
+        {DataVariaveis, "Variaveis"}, {DataCameras, "ImagensCamera"},  {DataOrbital, "Orbital1"},
+        {DataStocks, "NaveStocks"},   {TripulanteMorto, "Disponiveis"}, {SaudeTripulantes, "Contratados"},
+        {DataStkORX, "StocksORX"},    {DataCmd, "Comandante"},         {DataNaveStatus, "Nave"},
+        {DataGenteSos, "GenteSos"},   {DataRecord, "Recordes"},        {DataPC, "Plataformas"},
+    };
+    for (const auto& w : views) w.v.open(*this, w.tabela);
+    DataChave.bind(LabelNomeChave, "Nome");
+    DataChave.bind(LabelAccaoChave, "DescreveAccao");
+    DataChave.bind(ImageChave, "Imagem");
+    DataChave.bind(TextInfoChave, "Info");
+}
+
+void RotasNavegacao::Form_Unload(int&) {}
+
+// ---- Console -----------------------------------------------------------------------------
+
+// A switch flips its channel between shown and hidden; the channel keeps being written.
+int RotasNavegacao::comutaCanal(ui::Label* interruptor, ui::Label* canal, int estado) {
+    toca(1402);
+    estado = estado == 1 ? 0 : 1;
+    interruptor->setForeColor(ui::bgr(estado == 1 ? 0xFFFF : 0xC0C0C0));
+    canal->setVisible(estado == 1);
+    return estado;
+}
+
+void RotasNavegacao::LabelSC_Click(int n) {
+    switch (n) {
+    case 1: EstadoSC1 = comutaCanal(LabelSC1, InfoBordo, EstadoSC1); break;
+    case 2: EstadoSC2 = comutaCanal(LabelSC2, InfoBordo2, EstadoSC2); break;
+    case 3: EstadoSC3 = comutaCanal(LabelSC3, MsgRelatorio, EstadoSC3); break;
+    case 4: EstadoSC4 = comutaCanal(LabelSC4, MsgTripulantes, EstadoSC4); break;
+    case 5: EstadoSC5 = int16_t(comutaCanal(LabelSC5, MsgStatus, EstadoSC5)); break;
+    }
+}
+
+void RotasNavegacao::legendaAoPassar(ui::Control* c, const QString& texto) {
+    c->MouseMove = [this, texto](int, int, double, double) { Legenda->setCaption(texto); };
+}
+
+// ---- Help line and footer picture ----------------------------------------------------------
+
+void RotasNavegacao::TimerAjuda_Timer() {
+    if (CorVermelho == 255 && CorVerde == 255 && CorAzul == 255) CorVermelho = CorVerde = CorAzul = 0;
+    if (InfoAjuda->Left() > 14.5) InfoAjuda->setLeft(-InfoAjuda->Width());
+    InfoAjuda->setLeft(InfoAjuda->Left() + 0.1);
+    ModCorL();
+    InfoAjuda->setForeColor(QColor(CorVermelho, CorVerde, CorAzul));
+}
+
+void RotasNavegacao::ModCorL() {
+    CorVermelho = int16_t(CorVermelho + 5);
+    CorVerde = int16_t(CorVerde + 5);
+    CorAzul = int16_t(CorAzul + 5);
+}
+
+void RotasNavegacao::MovTabGraf() {
+    CelulaTabGraf = int16_t(CelulaTabGraf >= 8 ? 0 : CelulaTabGraf + 1);
+    PicTab->setPicture(PictureClip1.GraphicCell(CelulaTabGraf));
+}
+
+void RotasNavegacao::MudaTiraGrafico(int idTira, int intervaloMs) {
+    TimerMovTabGraf->setInterval(intervaloMs);
+    PictureClip1.setPicture(media::picture(idTira));
+}
+
+// ---- Counters and the other screens --------------------------------------------------------
+
+void RotasNavegacao::MostraValoresNave() {
+    const auto& v = ctx().vars;
+    auto inteiro = [](double x) { return QString::number(qint64(std::llround(x))); };
+    LabelDispRupturaEnergia->setCaption(inteiro(v.NivelEnergia));
+    LabelDispRupturaOxigenio->setCaption(inteiro(v.NivelOxigenio));
+    LabelDispRupturaVitamina->setCaption(inteiro(v.NivelVitaminas));
+    LabelDispRupturaMineral->setCaption(inteiro(v.NivelMinerais));
+    LabelDispRupturaAgua->setCaption(inteiro(v.NivelAgua));
+}
+
+void RotasNavegacao::FechaAreas() {
+    for (const char* ecra : {"PonteComando", "ReparaNave", "GereTripulantes", "ConstrucaoORX"})
+        if (ui::Form* f = ctx().forms().created(QString::fromLatin1(ecra))) f->Hide();
+}
+
+void RotasNavegacao::MostraMensagemORX(const QString& chave) {
+    DataChave.Index("IndContacto");
+    DataChave.Seek("=", chave);
+    SSPanelChaves->setVisible(true);
+}
+
+void RotasNavegacao::toca(int16_t som) { media::Toca(ctx(), som); }

@@ -1,0 +1,12 @@
+// The alarm lamp: while a reserve is low the clock hides the steady lamp and this blinks
+// the other two in turn.
+#include "flight/RotasNavegacao.h"
+#include "state/GameVariables.h"
+
+void RotasNavegacao::AnimaLedCPU() {
+    auto& v = ctx().vars;
+    const bool primeiro = v.FaseLedCPU == 0;
+    LedCPU2->setVisible(primeiro);
+    LedCPU3->setVisible(!primeiro);
+    v.FaseLedCPU = primeiro ? 1 : 0;
+}

@@ -1,0 +1,410 @@
+// The game clock's order: every tick, the day, month and year steps, the day rule of the wall
+// clock, and the guard against a tick inside a tick. The routines of the order are watched,
+// not run: each records its name with the calendar it saw.
+#include "FlightTestKit.h"
+#include <QtTest>
+#include <functional>
+
+using flight_test::Voo;
+
+namespace {
+
+struct Passo {
+    QString nome;
+    int dia, mes;
+};
+
+class TraceRotas : public RotasNavegacao {
+public:
+    using RotasNavegacao::RotasNavegacao;
+    std::vector<Passo> passos;
+    QHash<QString, std::function<void()>> ao;  // runs when the named routine is reached
+
+    void regista(const char* n) {
+        passos.push_back({QString::fromLatin1(n), int(ctx().vars.DiaJogo), int(ctx().vars.MesJogo)});
+        if (auto f = ao.value(QString::fromLatin1(n))) f();
+    }
+    QStringList nomes() const {
+        QStringList l;
+        for (const Passo& p : passos) l << p.nome;
+        return l;
+    }
+    const Passo* passo(const QString& n) const {
+        for (const Passo& p : passos)
+            if (p.nome == n) return &p;
+        return nullptr;
+    }
+
+#define TRACE_(n) \
+    void n() override { regista(#n); }
+    TRACE_(VerificaNavMods) TRACE_(EleAleatorio) TRACE_(ActivaElementos) TRACE_(DesactivaElementos)
+    TRACE_(ControVentoSolarPBordo) TRACE_(ControleSaude) TRACE_(analisaIA) TRACE_(Imprevisto)
+    TRACE_(VirusActivo) TRACE_(AreaContaminada) TRACE_(ActivoQI) TRACE_(AutoManutencao)
+    TRACE_(ConsumoRecDia) TRACE_(AutoGeraStkORX) TRACE_(TratamentoMedico) TRACE_(RelatorioMedico)
+    TRACE_(FalhaComida) TRACE_(FalhaAgua) TRACE_(TempoDecSaude) TRACE_(NiveisVida) TRACE_(AntiStress)
+    TRACE_(NivelCultural) TRACE_(TesteModsFulcrais) TRACE_(IAdoCmd) TRACE_(ViagensDispOrx)
+    TRACE_(Sabotagens) TRACE_(ActivarSonar) TRACE_(DescontaminaArea) TRACE_(AumentaMinerais)
+    TRACE_(EstudoFisiopsicologia) TRACE_(EstudoFisioterapia) TRACE_(EstudoArqueologia)
+    TRACE_(EstudoProfessiologia) TRACE_(AreaSupervisao) TRACE_(Suplementos) TRACE_(Comerciantes)
+    TRACE_(MissaoMista) TRACE_(MissaoUpShip) TRACE_(MissaoPCon) TRACE_(analisaExp) TRACE_(Salarios)
+    TRACE_(PremioMensal) TRACE_(AvariaNave) TRACE_(AumentaQI) TRACE_(Minicultura)
+    TRACE_(SubstituiExpecialistas)
+#undef TRACE_
+    void MostraValoresNave() override {
+        regista("MostraValoresNave");
+        RotasNavegacao::MostraValoresNave();
+    }
+    void GeraDiario() override {
+        regista("GeraDiario");
+        RotasNavegacao::GeraDiario();
+    }
+};
+
+using VooTrace = Voo<TraceRotas>;
+
+const QStringList kCadaTick{"VerificaNavMods", "EleAleatorio", "ControVentoSolarPBordo", "ControleSaude"};
+
+// The whole daily order, with every condition met.
+const QStringList kDia{
+    "analisaIA",           "Imprevisto",          "VirusActivo",          "AreaContaminada",
+    "ActivoQI",            "AutoManutencao",      "ConsumoRecDia",        "MostraValoresNave",
+    "AutoGeraStkORX",      "TratamentoMedico",    "RelatorioMedico",      "FalhaComida",
+    "FalhaAgua",           "TempoDecSaude",       "NiveisVida",           "AntiStress",
+    "NivelCultural",       "TesteModsFulcrais",   "IAdoCmd",              "ViagensDispOrx",
+    "Sabotagens",          "ActivarSonar",        "DescontaminaArea",     "AumentaMinerais",
+    "EstudoFisiopsicologia", "EstudoFisioterapia", "EstudoArqueologia",   "EstudoProfessiologia",
+    "GeraDiario",          "AreaSupervisao",      "Suplementos",          "Comerciantes",
+    "MissaoMista",         "MissaoUpShip",        "MissaoPCon",           "analisaExp"};
+const QStringList kMes{"Salarios", "PremioMensal", "AvariaNave", "AumentaQI", "Minicultura", "SubstituiExpecialistas"};
+
+QStringList sem(QStringList l, const QStringList& fora) {
+    for (const QString& s : fora) l.removeAll(s);
+    return l;
+}
+
+// The daily order of a healthy ship with nothing wrong aboard.
+const QStringList kDiaCalmo = sem(kDia, {"VirusActivo", "AreaContaminada", "FalhaComida", "FalhaAgua", "Sabotagens"});
+
+}  // namespace
+
+class TestClock : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTickRunsTheFrequentChecksInOrder();
+    void dayStepRunsTheWholeDailyOrder();
+    void dailyConditionsLeaveOutTheirRoutines();
+    void dayStepDoesItsOwnStepsInTheirPlace();
+    void capsuleGoesToTheDrawnSpot_data();
+    void capsuleGoesToTheDrawnSpot();
+    void sabotageWarnsInTheFirstTwoMonthsAndStrikesFromTheThird();
+    void day29BecomesDay30ThenDay1InOneTick();
+    void month11BecomesMonth12ThenMonth1InOneTick();
+    void monthStepCarriesDeadlinesIntoTheNextMonth();
+    void noGameTimeBeforeTheFirstDeparture();
+    void dayRule_data();
+    void dayRule();
+    void noTickRunsInsideAnother();
+    void commanderDeathStopsTheOrder();
+};
+
+void TestClock::everyTickRunsTheFrequentChecksInOrder() {
+    VooTrace g;
+    g.tick();
+    QCOMPARE(g.f().nomes(), kCadaTick);
+
+    // after a return from the bridge the sector's objects restart once
+    g.f().passos.clear();
+    g.vars.ReactivaElementos = 1;
+    g.tick();
+    QCOMPARE(g.f().nomes(), (QStringList{"VerificaNavMods", "EleAleatorio", "ActivaElementos",
+                                          "ControVentoSolarPBordo", "ControleSaude"}));
+    QCOMPARE(g.vars.ReactivaElementos, int16_t(0));
+    g.f().passos.clear();
+    g.tick();
+    QCOMPARE(g.f().nomes(), kCadaTick);
+    QCOMPARE(g.f().LabelDia->Caption(), QStringLiteral("1"));
+    QCOMPARE(g.f().LabelMes->Caption(), QStringLiteral("1"));
+    QCOMPARE(g.f().LabelAno->Caption(), QStringLiteral("2005"));
+}
+
+void TestClock::dayStepRunsTheWholeDailyOrder() {
+    VooTrace g;
+    g.vars.VirusABordo = 1;
+    g.f().TripulacaoContaminada = 1;
+    g.vars.NivelVitaminas = 25;
+    g.vars.NivelAgua = 25;
+    g.vars.AlertaSabotagem = 1;
+    g.vars.MesJogo = 3;
+    g.dia();
+    QCOMPARE(g.f().nomes(), kCadaTick + kDia);
+    // the day's routines all see the new day
+    for (const Passo& p : g.f().passos) {
+        if (kCadaTick.contains(p.nome)) QCOMPARE(p.dia, 1);
+        else QCOMPARE(p.dia, 2);
+    }
+    QCOMPARE(g.vars.DiaJogo, 2.0);
+    QCOMPARE(g.f().LabelDia->Caption(), QStringLiteral("2"));
+}
+
+void TestClock::dailyConditionsLeaveOutTheirRoutines() {
+    VooTrace g;
+    g.vars.NivelVitaminas = 26;
+    g.vars.NivelAgua = 26;
+    g.vars.ReactoresActivos = 0;
+    g.f().passos.clear();
+    g.dia();
+    QCOMPARE(g.f().nomes(), kCadaTick + sem(kDia, {"VirusActivo", "AreaContaminada", "ConsumoRecDia", "FalhaComida",
+                                                   "FalhaAgua", "Sabotagens"}));
+    QCOMPARE(g.f().InfoBordo2->Caption(),
+             QStringLiteral("(Niveis de Consumo[0])-Sist./Nave em modo de contenção de recursos."));
+}
+
+void TestClock::dayStepDoesItsOwnStepsInTheirPlace() {
+    VooTrace g;
+    auto& f = g.f();
+    f.ObjSos->setVisible(true);
+    f.ZonaX->setVisible(true);
+    f.Timer1ExplodAstro->setEnabled(true);
+    bool derivaAntesDaFome = true;
+    bool explosaoNoSonar = true;
+    f.ao["TratamentoMedico"] = [&] { f.TimerMovNavDoida->setEnabled(true); };
+    f.ao["TempoDecSaude"] = [&] { derivaAntesDaFome = f.TimerMovNavDoida->Enabled(); };
+    f.ao["NiveisVida"] = [&] { f.TimerMovNavDoida->setEnabled(true); };  // a lost pilot
+    f.ao["ActivarSonar"] = [&] { explosaoNoSonar = f.Timer1ExplodAstro->Enabled(); };
+    bool escondidosNaViagem = false;
+    f.ao["ViagensDispOrx"] = [&] {
+        escondidosNaViagem = !f.ImgCapsula->Visible() && !f.ObjSos->Visible() && !f.ZonaX->Visible();
+    };
+    g.dia();
+    QVERIFY(!derivaAntesDaFome);
+    QVERIFY(f.TimerMovNavDoida->Enabled());
+    QVERIFY(escondidosNaViagem);
+    QVERIFY(!explosaoNoSonar);
+}
+
+void TestClock::capsuleGoesToTheDrawnSpot_data() {
+    QTest::addColumn<double>("sorte");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::newRow("1 right") << 0.0 << 16.722 << 5.503;
+    QTest::newRow("2 bottom") << 0.25 << 9.737 << 7.408;
+    QTest::newRow("3 top") << 0.74 << 9.737 << 1.27;
+    QTest::newRow("4 left") << 0.999 << 1.482 << 5.503;
+}
+
+void TestClock::capsuleGoesToTheDrawnSpot() {
+    QFETCH(double, sorte);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    VooTrace g;
+    g.f().ImgCapsula->setVisible(true);
+    g.random.push({sorte});
+    g.dia();
+    QCOMPARE(g.f().ImgCapsula->Left(), left);
+    QCOMPARE(g.f().ImgCapsula->Top(), top);
+    QVERIFY(!g.f().ImgCapsula->Visible());
+    QCOMPARE(g.random.script.size(), size_t(0));
+}
+
+void TestClock::sabotageWarnsInTheFirstTwoMonthsAndStrikesFromTheThird() {
+    VooTrace g;
+    g.vars.AlertaSabotagem = 1;
+    g.vars.MesJogo = 2;
+    g.dia();
+    QVERIFY(!g.f().nomes().contains("Sabotagens"));
+    QCOMPARE(g.f().InfoBordo2->Caption(),
+             QStringLiteral("Vessa: A ORX detectou comportamentos suspeitos nalguns astronautas"));
+    QVERIFY(std::find(g.sound.played.begin(), g.sound.played.end(), 126) == g.sound.played.end());
+
+    g.vars.MesJogo = 3;
+    g.f().passos.clear();
+    QString textoNaFila;
+    g.f().ao["ActivarSonar"] = [&] { textoNaFila = g.f().InfoBordo2->Caption(); };
+    g.dia();
+    QCOMPARE(g.f().nomes().indexOf("Sabotagens"), g.f().nomes().indexOf("ViagensDispOrx") + 1);
+    QCOMPARE(textoNaFila, QStringLiteral("Vessa: Sabotador a bordo..."));
+    QCOMPARE(g.sound.played.back(), 126);
+    QCOMPARE(g.vars.SomActual, int16_t(126));
+}
+
+void TestClock::day29BecomesDay30ThenDay1InOneTick() {
+    VooTrace g;
+    g.vars.DiaJogo = 29;
+    g.vars.MesJogo = 4;
+    g.dia();
+    QCOMPARE(g.f().nomes(), kCadaTick + kDiaCalmo + kMes);
+    for (const Passo& p : g.f().passos) {
+        if (kDia.contains(p.nome)) {
+            QCOMPARE(p.dia, 30);
+            QCOMPARE(p.mes, 4);
+        } else if (kMes.contains(p.nome)) {
+            QCOMPARE(p.dia, 1);
+            QCOMPARE(p.mes, 5);
+        }
+    }
+    QVERIFY(QFile::exists(g.c().pathInGameFolder("30.dia")));
+    QCOMPARE(g.f().LabelDia->Caption(), QStringLiteral("1"));
+    QCOMPARE(g.f().LabelMes->Caption(), QStringLiteral("5"));
+    QCOMPARE(g.vars.DiaJogo, 1.0);
+
+    // the black hole goes at the month step, before the crops
+    VooTrace h;
+    h.vars.DiaJogo = 29;
+    h.f().Buraco1->setVisible(true);
+    bool visivelNaAvaria = false, visivelNaCultura = true;
+    h.f().ao["AumentaQI"] = [&] { visivelNaAvaria = h.f().Buraco1->Visible(); };
+    h.f().ao["Minicultura"] = [&] { visivelNaCultura = h.f().Buraco1->Visible(); };
+    h.dia();
+    QVERIFY(visivelNaAvaria);
+    QVERIFY(!visivelNaCultura);
+}
+
+void TestClock::month11BecomesMonth12ThenMonth1InOneTick() {
+    VooTrace g;
+    g.vars.DiaJogo = 29;
+    g.vars.MesJogo = 11;
+    g.vars.AnoJogo = 2005;
+    g.dia();
+    for (const QString& m : kMes) {
+        QCOMPARE(g.f().passo(m)->mes, 12);
+        QCOMPARE(g.f().passo(m)->dia, 1);
+    }
+    QCOMPARE(g.f().passo("analisaExp")->mes, 11);
+    QCOMPARE(g.vars.MesJogo, 1.0);
+    QCOMPARE(g.vars.AnoJogo, int16_t(2006));
+    QCOMPARE(g.f().LabelDia->Caption(), QStringLiteral("1"));
+    QCOMPARE(g.f().LabelMes->Caption(), QStringLiteral("1"));
+    QCOMPARE(g.f().LabelAno->Caption(), QStringLiteral("2006"));
+
+    // the next days of the new year run no month step
+    g.f().passos.clear();
+    g.dia();
+    QCOMPARE(g.f().nomes(), kCadaTick + kDiaCalmo);
+    QCOMPARE(g.vars.DiaJogo, 2.0);
+}
+
+void TestClock::monthStepCarriesDeadlinesIntoTheNextMonth() {
+    VooTrace g;
+    g.vars.DiaJogo = 29;
+    // alerts standing, none of them lost or cleared on this tick
+    g.vars.NivelEnergia = 30;
+    g.vars.AlertaDE = 1;
+    g.vars.PrazoDE = 29;
+    g.vars.NivelVitaminas = 0;
+    g.vars.AlertaBV = 1;
+    g.vars.PrazoBV = 59;
+    g.vars.NivelAgua = 0;
+    g.vars.AlertaRA = 1;
+    g.vars.PrazoRA = 30;
+    double de = 0, bv = 0, ra = 0;
+    g.f().ao["Salarios"] = [&] {
+        de = g.vars.PrazoDE;
+        bv = g.vars.PrazoBV;
+        ra = g.vars.PrazoRA;
+    };
+    g.dia();
+    QCOMPARE(de, 29.0);
+    QCOMPARE(bv, 30.0);
+    QCOMPARE(ra, 1.0);
+}
+
+void TestClock::noGameTimeBeforeTheFirstDeparture() {
+    testing_support::TestGameWithDb g;
+    g.vars.newGame();
+    TraceRotas f(g.c());
+    // the form exists but the bridge has not sent the player to it
+    for (int s = 0; s < 180; ++s) {
+        g.clock.now = QTime(12, 0, 0).addSecs(s);
+        g.timers.advance(1000);
+    }
+    f.ContaTempo();
+    QVERIFY(f.passos.empty());
+    QCOMPARE(g.vars.DiaJogo, 1.0);
+
+    g.clock.now = QTime(12, 3, 30);
+    f.Show();
+    g.clock.now = QTime(12, 3, 59);
+    g.timers.advance(29000);
+    QCOMPARE(g.vars.DiaJogo, 2.0);
+    // hidden, the flight screen's clock keeps running
+    f.Hide();
+    for (int s = 0; s < 60; ++s) {
+        g.clock.now = QTime(12, 4, 0).addSecs(s);
+        g.timers.advance(1000);
+    }
+    QCOMPARE(g.vars.DiaJogo, 3.0);
+}
+
+void TestClock::dayRule_data() {
+    QTest::addColumn<QTime>("carga");
+    QTest::addColumn<QList<QTime>>("ticks");
+    QTest::addColumn<int>("dias");
+    const auto t = [](int h, int m, int s, int ms = 0) { return QTime(h, m, s, ms); };
+    QTest::newRow("seconds before 59 bring nothing")
+        << t(12, 0, 30) << QList<QTime>{t(12, 0, 31), t(12, 0, 45), t(12, 0, 58, 999)} << 0;
+    QTest::newRow("second 59 brings the day") << t(12, 0, 30) << QList<QTime>{t(12, 0, 58), t(12, 0, 59)} << 1;
+    QTest::newRow("first tick after a load in second 59")
+        << t(12, 0, 59, 500) << QList<QTime>{t(12, 1, 0, 500)} << 1;
+    QTest::newRow("a 59 that passed before the load")
+        << t(12, 1, 0, 300) << QList<QTime>{t(12, 1, 1, 300), t(12, 1, 2, 300)} << 0;
+    QTest::newRow("late tick past 59 still brings it")
+        << t(12, 0, 30) << QList<QTime>{t(12, 0, 58, 900), t(12, 1, 0, 100), t(12, 1, 1, 100)} << 1;
+    QTest::newRow("two ticks in one 59 bring one day")
+        << t(12, 0, 30) << QList<QTime>{t(12, 0, 59, 50), t(12, 0, 59, 950), t(12, 1, 0, 950)} << 1;
+    QTest::newRow("one day a minute")
+        << t(12, 0, 30) << QList<QTime>{t(12, 0, 59), t(12, 1, 30), t(12, 1, 59), t(12, 2, 59)} << 3;
+    QTest::newRow("across midnight")
+        << t(23, 59, 30) << QList<QTime>{t(23, 59, 59), t(0, 0, 30), t(0, 0, 59)} << 2;
+    QTest::newRow("a long stall brings one day, not the ones it missed")
+        << t(12, 0, 30) << QList<QTime>{t(12, 0, 59), t(12, 5, 10), t(12, 5, 11)} << 2;
+}
+
+void TestClock::dayRule() {
+    QFETCH(QTime, carga);
+    QFETCH(QList<QTime>, ticks);
+    QFETCH(int, dias);
+    VooTrace g(carga);
+    for (const QTime& t : ticks) g.tickAs(t);
+    QCOMPARE(int(g.vars.DiaJogo) - 1, dias);
+}
+
+void TestClock::noTickRunsInsideAnother() {
+    VooTrace g;
+    auto& f = g.f();
+    int voltasDentro = 0;
+    // a message box raised by a routine of the day stays open while the wall clock runs on
+    f.ao["Imprevisto"] = [&] { g.c().MsgBox(QStringLiteral("Vessa: teste")); };
+    g.messages.onShow = [&](const ui::ShownMessage&) {
+        const size_t antes = f.passos.size();
+        g.tickAs(QTime(12, 1, 59));
+        f.ContaTempo();
+        voltasDentro += int(f.passos.size() - antes);
+    };
+    g.dia();
+    QCOMPARE(voltasDentro, 0);
+    QCOMPARE(f.nomes().count("VerificaNavMods"), 1);
+    QCOMPARE(f.nomes().count("analisaExp"), 1);
+    QCOMPARE(g.vars.DiaJogo, 2.0);
+
+    // the minute that passed while the box was open brings its day on the next tick, once
+    g.messages.onShow = nullptr;
+    f.ao.remove("Imprevisto");
+    g.tickAs(QTime(12, 2, 0));
+    QCOMPARE(g.vars.DiaJogo, 3.0);
+    g.tickAs(QTime(12, 2, 1));
+    QCOMPARE(g.vars.DiaJogo, 3.0);
+}
+
+void TestClock::commanderDeathStopsTheOrder() {
+    VooTrace g;
+    g.vars.DiaJogo = 29;
+    g.f().ao["IAdoCmd"] = [&] { g.c().endProgram(); };
+    g.dia();
+    QVERIFY(g.c().ended());
+    QCOMPARE(g.f().nomes().last(), QStringLiteral("IAdoCmd"));
+    QVERIFY(!g.f().nomes().contains("Salarios"));
+    QVERIFY(!QFile::exists(g.c().pathInGameFolder("30.dia")));
+}
+
+QTEST_MAIN(TestClock)
+#include "test_clock.moc"
