@@ -216,14 +216,14 @@ void drawBridge(QPainter& p, QSize size, Power power)
     p.restore();
 
     // the console desk in perspective
-    QPolygonF desk{QPointF(150, 312), QPointF(640, 312), QPointF(676, 470), QPointF(114, 470)};
+    QPolygonF desk{QPointF(150, 312), QPointF(636, 312), QPointF(644, 470), QPointF(114, 470)};
     QLinearGradient dg(0, 312, 0, 470);
     dg.setColorAt(0, QColor(70, 78, 92));
     dg.setColorAt(1, QColor(104, 112, 128));
     p.setPen(QPen(QColor(20, 22, 28), 2));
     p.setBrush(dg);
     p.drawPolygon(desk);
-    QPolygonF front{QPointF(114, 470), QPointF(676, 470), QPointF(670, 500), QPointF(120, 500)};
+    QPolygonF front{QPointF(114, 470), QPointF(644, 470), QPointF(640, 500), QPointF(120, 500)};
     p.setBrush(QColor(38, 42, 52));
     p.drawPolygon(front);
     // strip lights along the desk edge
@@ -586,7 +586,7 @@ QImage orbitFrame(int k)
 
 QImage radarFrame(int k)
 {
-    return paint({56, 56}, Qt::black, [k](QPainter& p) {
+    return paint({56, 56}, Qt::transparent, [k](QPainter& p) {
         QPointF c(28, 28);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(4, 24, 10));
