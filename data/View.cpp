@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <sqlite3.h>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <stdexcept>
 
 namespace data {
@@ -12,7 +14,8 @@ namespace data {
 namespace {
 
 const QVariant kNull;
-constexpr int kWalkAhead = 32;   // rows a walk reads at once
+constexpr int kFirstAhead = 8;   // rows the first step of a walk reads
+constexpr int kWalkAhead = 32;   // rows each later step reads at once
 
 QString noRow() { return QStringLiteral("Não existe registo actual."); }
 
@@ -27,6 +30,15 @@ qlonglong toWide(const QVariant& v) {
 QVariant folded(const Column& c, const QVariant& stored) {
     if (!isText(c.kind)) return stored;
     return stored.isNull() ? QString() : foldKey(stored.toString());
+}
+
+// The key a row sorts by in an order: its folded text, or the number; none in stored order.
+QVariant orderKeyOf(const Table& t, int keyColumn, const std::vector<QVariant>& values) {
+    if (keyColumn < 0) return QVariant();
+    const Column& c = t.columns[size_t(keyColumn)];
+    const QVariant& v = values[size_t(keyColumn)];
+    if (isText(c.kind)) return v.isNull() ? QString() : foldKey(v.toString());
+    return v;
 }
 
 }  // namespace
@@ -76,12 +88,11 @@ void View::buildOrders() {
     const QByteArray table = quoted(t_->name);
     selectList_ = kRowColumn;
     for (const Column& c : t_->columns) selectList_ += ", " + quoted(c.name);
-    foldPos_.assign(t_->columns.size(), -1);
-    int pos = 1 + int(t_->columns.size());
-    for (size_t i = 0; i < t_->columns.size(); ++i) {
-        if (!hasFoldColumn(*t_, t_->columns[i])) continue;
-        selectList_ += ", " + quoted(foldColumnName(t_->columns[i].name));
-        foldPos_[i] = pos++;
+    folds_.clear();
+    asciiNames_.clear();
+    for (const Column& c : t_->columns) {
+        folds_.push_back(hasFoldColumn(*t_, c));
+        asciiNames_.push_back(c.name.toLatin1());
     }
     const QByteArray from = "SELECT " + selectList_ + " FROM " + table;
     byId_ = from + " WHERE " + kRowColumn + " = ?1";
@@ -95,14 +106,12 @@ void View::buildOrders() {
     stored.last = from + " ORDER BY " + row + " DESC LIMIT 1";
     stored.next = from + " WHERE " + row + " > ?2 ORDER BY " + row + " LIMIT ?3";
     stored.prev = from + " WHERE " + row + " < ?2 ORDER BY " + row + " DESC LIMIT 1";
-    stored.selectPos = 0;
     orders_.push_back(stored);
     for (const data::Index& ix : t_->indexes) {
         Order o;
         o.keyColumn = t_->columnIndex(ix.column);
         const Column& c = t_->columns[size_t(o.keyColumn)];
         const QByteArray key = quoted(hasFoldColumn(*t_, c) ? foldColumnName(c.name) : c.name);
-        o.selectPos = foldPos_[size_t(o.keyColumn)] >= 0 ? foldPos_[size_t(o.keyColumn)] : 1 + o.keyColumn;
         const QByteArray asc = " ORDER BY " + key + ", " + row;
         const QByteArray desc = " ORDER BY " + key + " DESC, " + row + " DESC";
         o.first = from + asc + " LIMIT ?3";
@@ -126,10 +135,25 @@ bool View::ready() const {
 
 int View::columnOf(QAnyStringView column) const {
     if (t_) {
+        const qsizetype n = column.size();
+        // The spelling of the schema first, without folding; then any letter case.
+        int found = -1;
+        column.visit([&](auto s) {
+            for (size_t i = 0; i < t_->columns.size() && found < 0; ++i) {
+                const QString& name = t_->columns[i].name;
+                if (name.size() != n) continue;
+                if constexpr (std::is_same_v<decltype(s), QStringView>) {
+                    if (name == s) found = int(i);
+                } else {
+                    const QByteArray& ascii = asciiNames_[i];
+                    if (std::memcmp(ascii.constData(), s.data(), size_t(n)) == 0) found = int(i);
+                }
+            }
+        });
+        if (found >= 0) return found;
         for (size_t i = 0; i < t_->columns.size(); ++i) {
-            const QString& n = t_->columns[i].name;
-            if (n.size() == column.size() && QAnyStringView::compare(n, column, Qt::CaseInsensitive) == 0)
-                return int(i);
+            const QString& name = t_->columns[i].name;
+            if (name.size() == n && QAnyStringView::compare(name, column, Qt::CaseInsensitive) == 0) return int(i);
         }
     }
     throw std::invalid_argument("no column " + column.toString().toStdString() + " in " +
@@ -145,19 +169,12 @@ bool View::fetch(const QByteArray& sql, const std::vector<QVariant>& params, int
     for (size_t i = 0; i < params.size(); ++i) bindStored(s, int(i) + 1, params[i]);
     if (limit > 0) sqlite3_bind_int(s, 3, limit);
     const int n = int(t_->columns.size());
-    const int keyPos = order().selectPos;
-    const Kind keyKind = order().keyColumn >= 0 && foldPos_[size_t(order().keyColumn)] < 0
-                             ? t_->columns[size_t(order().keyColumn)].kind : Kind::Text;
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         Row r;
         r.id = sqlite3_column_int64(s, 0);
         r.values.reserve(size_t(n));
         for (int i = 0; i < n; ++i) r.values.push_back(readColumn(s, i + 1, t_->columns[size_t(i)].kind));
-        if (keyPos > 0) {
-            r.order = readColumn(s, keyPos, keyKind);
-            if (r.order.isNull()) r.order = QString();
-        }
         out.push_back(std::move(r));
     }
     if (rc != SQLITE_DONE) return fail(db_->lastError());
@@ -172,15 +189,6 @@ bool View::fetchOne(const QByteArray& sql, const std::vector<QVariant>& params, 
     return true;
 }
 
-// The order key of a row as the current order sorts it; rows reached by bookmark or read
-// under another order carry another key.
-static QVariant orderKeyOf(const Table& t, int keyColumn, const std::vector<QVariant>& values) {
-    if (keyColumn < 0) return QVariant();
-    const Column& c = t.columns[size_t(keyColumn)];
-    const QVariant& v = values[size_t(keyColumn)];
-    if (isText(c.kind)) return v.isNull() ? QString() : foldKey(v.toString());
-    return v;
-}
 
 void View::leave() {
     mode_ = dbEditNone;
@@ -219,9 +227,7 @@ bool View::Index(QAnyStringView name) {
             if (orderIndex_ != i + 1) {
                 orderIndex_ = i + 1;
                 dropAhead();
-                // The current row keeps its place; its key in the new order follows from its values.
-                if (cur_) cur_->order = orderKeyOf(*t_, order().keyColumn, cur_->values);
-                if (pos_) pos_->order = orderKeyOf(*t_, order().keyColumn, pos_->values);
+                // The current row keeps its place in the new order.
             }
             return true;
         }
@@ -262,15 +268,18 @@ bool View::MoveFirst() {
     if (!ready()) return false;
     leave();
     dropAhead();
-    std::optional<Row> row;
-    if (!fetchOne(order().first, {QVariant()}, row)) return false;
-    if (!row) {
+    // The first rows are read at once: a walk usually follows.
+    if (!fetch(order().first, {}, kFirstAhead, ahead_)) return false;
+    if (ahead_.empty()) {
         cur_.reset();
         pos_.reset();
         bof_ = eof_ = true;
         return true;
     }
-    arrive(std::move(row));
+    aheadToEnd_ = int(ahead_.size()) < kFirstAhead;
+    aheadVersion_ = db_->version();
+    walk_ = 1;
+    arrive(std::move(ahead_[aheadAt_++]));
     return true;
 }
 
@@ -307,10 +316,11 @@ bool View::MoveNext() {
             return true;
         }
     }
-    // A walk that writes as it goes reads one row at a time.
-    const int limit = walk_ > 0 && aheadVersion_ == db_->version() ? kWalkAhead : (walk_ > 0 ? 2 : 1);
+    // A walk that writes as it goes reads a row or two at a time.
+    const bool writing = walk_ > 0 && aheadVersion_ != db_->version();
+    const int limit = writing ? 2 : walk_ > 0 ? kWalkAhead : kFirstAhead;
     const Row& from = cur_ ? *cur_ : *pos_;
-    const std::vector<QVariant> after{from.order, QVariant(qlonglong(from.id))};
+    const std::vector<QVariant> after{orderKeyOf(*t_, order().keyColumn, from.values), QVariant(qlonglong(from.id))};
     ahead_.clear();
     aheadAt_ = 0;
     if (!fetch(order().next, after, limit, ahead_)) return false;
@@ -335,7 +345,8 @@ bool View::MovePrevious() {
     dropAhead();
     const Row& from = cur_ ? *cur_ : *pos_;
     std::optional<Row> row;
-    if (!fetchOne(order().prev, {from.order, QVariant(qlonglong(from.id))}, row)) return false;
+    if (!fetchOne(order().prev, {orderKeyOf(*t_, order().keyColumn, from.values), QVariant(qlonglong(from.id))}, row))
+        return false;
     if (!row) {
         cur_.reset();
         pos_.reset();
@@ -373,7 +384,6 @@ bool View::setBookmark(RowId id) {
         cur_.reset();
         return fail(noRow());
     }
-    row->order = orderKeyOf(*t_, order().keyColumn, row->values);
     arrive(std::move(row));
     return true;
 }
@@ -501,12 +511,12 @@ bool View::store(std::vector<std::pair<int, QVariant>>& assigned) {
             }
         };
         add(c.name, value);
-        if (foldPos_[size_t(col)] >= 0) add(foldColumnName(c.name), folded(c, value));
+        if (folds_[size_t(col)]) add(foldColumnName(c.name), folded(c, value));
     }
     if (adding) {
         // A new row's keys are never null: an unset key sorts first, as an empty text.
         for (size_t i = 0; i < t_->columns.size(); ++i) {
-            if (foldPos_[i] < 0) continue;
+            if (!folds_[i]) continue;
             if (std::any_of(assigned.begin(), assigned.end(), [&](const auto& a) { return a.first == int(i); })) continue;
             params.push_back(QString());
             const QByteArray n = QByteArray::number(qsizetype(params.size()));
@@ -545,7 +555,6 @@ bool View::store(std::vector<std::pair<int, QVariant>>& assigned) {
         return fail(noRow());
     }
     for (const auto& [col, value] : assigned) cur_->values[size_t(col)] = value;
-    cur_->order = orderKeyOf(*t_, order().keyColumn, cur_->values);
     pos_ = cur_;
     lastModified_ = cur_->id;
     return true;

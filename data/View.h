@@ -122,7 +122,6 @@ private:
     struct Row {
         RowId id = 0;
         std::vector<QVariant> values;   // one per schema column
-        QVariant order;                 // the key the current order sorts by (folded for texts)
     };
     struct Binding {
         QPointer<ui::Control> control;
@@ -132,7 +131,6 @@ private:
     struct Order {
         QByteArray first, last, next, prev, seek;
         int keyColumn = -1;             // schema column of the index, -1 for stored order
-        int selectPos = 0;              // where the order key sits in the select list
     };
 
     void bindControl(ui::Control* c, ui::Bindable* b, QAnyStringView column);
@@ -157,7 +155,8 @@ private:
     std::vector<Order> orders_;         // [0] stored order, then one per schema index
     size_t orderIndex_ = 0;
     QByteArray selectList_, byId_, count_, delete_;
-    std::vector<int> foldPos_;          // select-list position of each column's folded key, or -1
+    std::vector<QByteArray> asciiNames_;  // column names for comparing byte names without conversion
+    std::vector<bool> folds_;           // columns with a folded key beside them
 
     std::optional<Row> cur_;
     std::optional<Row> pos_;            // where a move continues from when there is no current row

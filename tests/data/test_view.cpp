@@ -41,6 +41,7 @@ private slots:
     void deleteThenMove_data();
     void deleteThenMove();
     void walksBothWaysToTheEnds();
+    void rowWithoutKeyIsWalkedToo();
     void secondViewSeesCommitOnlyWhenItReads_data();
     void secondViewSeesCommitOnlyWhenItReads();
     void naveStocksWalkInIndStockOrder();
@@ -251,6 +252,22 @@ void TestView::walksBothWaysToTheEnds() {
     QVERIFY(v.Eof());
     QVERIFY(v.MovePrevious());   // from EOF the previous row is the last
     QCOMPARE(v.getText("Nome"), QStringLiteral("Carla"));
+}
+
+void TestView::rowWithoutKeyIsWalkedToo() {
+    // The enrolment adds the commander's row with its name only; the profession comes later.
+    TestGameWithDb g;
+    addCrew(g);
+    View v(g.d(), "Contratados");
+    v.AddNew();
+    v.set("Nome", "Comandante Rui");
+    QVERIFY(v.Update());
+    v.Index("IndProf");
+    QCOMPARE(walkNames(v), (QStringList{"Comandante Rui", "Ana", "Bruno", "Carla"}));
+    v.MoveLast();
+    QStringList back;
+    for (; !v.Bof(); v.MovePrevious()) back << v.getText("Nome");
+    QCOMPARE(back, (QStringList{"Carla", "Bruno", "Ana", "Comandante Rui"}));
 }
 
 void TestView::secondViewSeesCommitOnlyWhenItReads_data() {
