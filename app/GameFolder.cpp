@@ -1,11 +1,10 @@
 #include "app/GameFolder.h"
-#include <QDesktopServices>
+#include "data/Schema.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace app {
 
@@ -18,22 +17,21 @@ QString prepareGameFolder(const QString& shippedFiles) {
     QDir dir(folder);
     const bool firstRun = !dir.exists();
     if (firstRun && !QDir().mkpath(folder)) return {};
-    // Only a new folder is filled: a player's damaged or deleted database is reported
-    // by the start-up check, never silently replaced.
-    if (firstRun) {
-        QDirIterator it(shippedFiles, QDir::Files);
-        while (it.hasNext()) {
-            const QString src = it.next();
-            QFile::copy(src, dir.filePath(QFileInfo(src).fileName()));
-            QFile(dir.filePath(QFileInfo(src).fileName())).setPermissions(
-                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        }
+    // The database is copied only into a new folder: a player's damaged or deleted database is
+    // reported by the start-up check, never silently replaced. The other shipped files (the
+    // manual, the help page, the music) are added when missing and never overwritten.
+    QDirIterator it(shippedFiles, QDir::Files);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString name = QFileInfo(src).fileName();
+        const QString dst = dir.filePath(name);
+        if (QFileInfo::exists(dst)) continue;
+        if (!firstRun && name == QLatin1String(data::kDatabaseFile)) continue;
+        if (QFile::copy(src, dst))
+            QFile(dst).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                      QFileDevice::ReadOther);
     }
     return folder;
-}
-
-void DesktopDocuments::open(const QString& path) {
-    if (QFileInfo::exists(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 }  // namespace app

@@ -1,5 +1,4 @@
 #pragma once
-#include "ui/GameContext.h"
 #include <QString>
 
 namespace app {
@@ -8,11 +7,5 @@ namespace app {
 // Returns the folder, or empty when it cannot be made.
 QString prepareGameFolder(const QString& shippedFiles);
 QString defaultGameFolder();
-
-// Opens a document with the desktop's default application; never through a shell.
-class DesktopDocuments : public ui::DocumentOpener {
-public:
-    void open(const QString& path) override;
-};
 
 }  // namespace app

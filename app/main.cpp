@@ -1,11 +1,13 @@
-// Program start: the player's game folder, the services, the start menu.
+// Program start: the player's game folder, the services, the database check, the start menu.
+#include "app/GameFolder.h"
+#include "data/StartupCheck.h"
+#include "media/AudioOutput.h"
+#include "media/DesktopDocuments.h"
 #include "state/GameVariables.h"
 #include "ui/Form.h"
 #include "ui/GameContext.h"
 #include "ui/Services.h"
-#include "app/GameFolder.h"
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,8 +19,8 @@ int main(int argc, char** argv) {
     ui::SystemClock clock;
     ui::StdRandom random;
     ui::QtMessageBoxes messages;
-    ui::SilentSound sound;
-    app::DesktopDocuments documents;
+    media::AudioSoundOutput sound;
+    media::DesktopDocuments documents;
     ui::QtTimerEngine timers;
     state::GameVariables vars;
     ui::GameContext ctx(clock, random, messages, sound, documents, timers, vars);
@@ -34,15 +36,19 @@ int main(int argc, char** argv) {
     }
     ctx.gameFolder = folder;
 
-    ui::Form* first = ctx.forms().find(QStringLiteral("MenuInicial"));
-    if (!first) {
-        const QStringList names = ui::FormRegistry::knownNames();
-        if (!names.isEmpty()) first = ctx.forms().find(names.first());
-    }
-    if (!first) {
-        std::fprintf(stderr, "no forms are built into this program\n");
+    // A missing, damaged or foreign database is reported and the program leaves; it is never
+    // replaced behind the player's back.
+    std::unique_ptr<data::Database> db = data::openGameDatabase(ctx);
+    if (!db) return 1;
+
+    ui::Form* menu = ctx.forms().find(QStringLiteral("MenuInicial"));
+    if (!menu) {
+        std::fprintf(stderr, "the start menu is not built into this program\n");
         return 1;
     }
-    first->Show();
-    return app.exec();
+    menu->Show();
+    const int rc = app.exec();
+    ctx.forms().unloadAll();
+    ctx.db = nullptr;
+    return rc;
 }
