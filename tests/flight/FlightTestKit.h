@@ -25,17 +25,13 @@ protected:
     void Form_Activate() override { ++mostrados()[name()]; }
 };
 
-// Registers a stand-in under each name the game does not know yet; returns those it made.
-inline QStringList registaEcras(const QStringList& nomes) {
-    QStringList feitos;
-    for (const QString& n : nomes) {
-        if (ui::FormRegistry::known(n)) continue;
+// Puts a stand-in under each name, in place of the game's screen if it has one, so that the
+// flight screen's tests see only what the flight screen does.
+inline void registaEcras(const QStringList& nomes) {
+    for (const QString& n : nomes)
         ui::FormRegistry::registerFactory(n, [n](ui::GameContext& c) {
             return std::unique_ptr<ui::Form>(new EcraDeTeste(c, n));
         });
-        feitos << n;
-    }
-    return feitos;
 }
 
 inline const QStringList& ecrasDoVoo() {

@@ -1,0 +1,575 @@
+// The flight screen's frame: its load, console switches, help line, footer picture, counters,
+// mouse-over help, hand-overs with their saves, the keyboard shortcuts and the lasers.
+#include "FlightTestKit.h"
+#include "media/Pictures.h"
+#include <QtTest>
+
+using flight_test::EcraDeTeste;
+using flight_test::Voo;
+
+namespace {
+
+class RotasContadas : public RotasNavegacao {
+public:
+    using RotasNavegacao::RotasNavegacao;
+    int paragens = 0, escondidos = 0, disparos = 0;
+    QList<int> teclasAoVolante;    // TeclaPremida as steering saw it
+    bool ecraJaMostradoAoVolante = false;
+    void DesactivaElementos() override { ++paragens; }
+    void EscondeObj() override { ++escondidos; }
+    void DisparoMissil() override { ++disparos; }
+    void Cursores() override {
+        teclasAoVolante << int(ctx().vars.TeclaPremida);
+        for (const QString& n : flight_test::ecrasDoVoo())
+            if (ui::Form* f = ctx().forms().created(n); f && f->Visible()) ecraJaMostradoAoVolante = true;
+    }
+};
+
+using VooC = Voo<RotasContadas>;
+
+std::optional<double> variavelGravada(testing_support::TestGameWithDb& g, const char* chave) {
+    data::View v(g.d(), "Variaveis");
+    v.Index("IndVar");
+    v.Seek("=", QString::fromLatin1(chave));
+    if (v.NoMatch() || v.isNull("ValorNum")) return std::nullopt;
+    return v.getNumber("ValorNum");
+}
+
+std::optional<double> reservaGravada(testing_support::TestGameWithDb& g, const char* chave) {
+    data::View v(g.d(), "NaveStocks");
+    v.Index("IndStock");
+    v.Seek("=", QString::fromLatin1(chave));
+    if (v.NoMatch() || v.isNull("Stock")) return std::nullopt;
+    return v.getNumber("Stock");
+}
+
+// A game worth saving: every saved value differs from what the fixture file holds.
+void poeJogo(state::GameVariables& v) {
+    v.DiaJogo = 17;
+    v.MesJogo = 4;
+    v.AnoJogo = 2006;
+    v.AlertaBV = 1;
+    v.PrazoBV = 35;
+    v.NivelMinerais = 250;
+    v.NivelVitaminas = -3;
+    v.NivelEnergia = 61;
+    v.NivelAgua = 42;
+    v.NivelOxigenio = 77;
+}
+
+bool gravouReservas(testing_support::TestGameWithDb& g) {
+    return reservaGravada(g, "BMinerais") == 250.0 && reservaGravada(g, "BVitaminas") == -3.0 &&
+           reservaGravada(g, "DECosmica") == 61.0 && reservaGravada(g, "RAgua") == 42.0 &&
+           reservaGravada(g, "ROxigenio") == 77.0;
+}
+
+bool gravouTudo(testing_support::TestGameWithDb& g) {
+    return variavelGravada(g, "dia") == 17.0 && variavelGravada(g, "mes") == 4.0 &&
+           variavelGravada(g, "ano") == 2006.0 && variavelGravada(g, "AlertaBV") == 1.0 &&
+           variavelGravada(g, "diaBV") == 35.0 && gravouReservas(g);
+}
+
+bool nadaGravado(testing_support::TestGameWithDb& g) {
+    return !variavelGravada(g, "dia") && !reservaGravada(g, "RAgua");
+}
+
+ui::Form* ecra(testing_support::TestGameWithDb& g, const char* nome) {
+    return g.c().forms().created(QString::fromLatin1(nome));
+}
+bool mostrado(testing_support::TestGameWithDb& g, const char* nome) {
+    ui::Form* f = ecra(g, nome);
+    return f && f->Visible();
+}
+
+void poeLaser(testing_support::TestGameWithDb& g, int estado) {
+    data::View v(g.d(), "Nave");
+    v.Index("IndPesquisa");
+    v.Seek("=", QStringLiteral("Laser"));
+    QVERIFY(!v.NoMatch());
+    v.Edit();
+    v.set("Estado", estado);
+    QVERIFY(v.Update());
+}
+
+int ultimoSom(const testing_support::TestGame& g) { return g.sound.played.empty() ? 0 : g.sound.played.back(); }
+
+}  // namespace
+
+class TestFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void exitsToScreensNotBuiltStayInactive();
+    void windowAndLoadValues();
+    void loadRunsOncePerRun();
+    void channelSwitches_data();
+    void channelSwitches();
+    void helpLineRunsAndBrightens();
+    void footerPictureRunsThroughItsCells();
+    void countersShowTheReserves();
+    void mouseOverHelp_data();
+    void mouseOverHelp();
+    void platformIconHover();
+    void monthlyLinesHideUnderTheMouse();
+    void bridgeButtonSavesEverythingAndHides();
+    void artefactLabelSavesAndOpensOverTheFlight();
+    void windowsThatSaveNothing_data();
+    void windowsThatSaveNothing();
+    void stationLabelOpensTheMessages();
+    void stationLabelWithDirectAccessGoesToTheDock();
+    void stationMessagesShowTheContactRow();
+    void keys_data();
+    void keys();
+    void keypadSteeringRunsFirstAndShortcutsIgnoreIt();
+    void lasers_data();
+    void lasers();
+    void otherScreensHideAtGameOver();
+};
+
+// Before any stand-in exists: a screen the game has not got leaves its exit doing nothing.
+void TestFrame::exitsToScreensNotBuiltStayInactive() {
+    QStringList faltam;
+    for (const QString& n : flight_test::ecrasDoVoo())
+        if (!ui::FormRegistry::known(n)) faltam << n;
+    if (!faltam.contains("PonteComando") && !faltam.contains("DispDadosGerais") && !faltam.contains("Diario"))
+        QSKIP("every screen these exits open is built");
+    VooC g;
+    poeJogo(g.vars);
+    g.vars.ReactivaElementos = 1;
+    if (faltam.contains("PonteComando")) {
+        g.f().BotaoPComando->click();
+        g.f().BotaoPComando->pressKey(Qt::Key_1);
+    }
+    if (faltam.contains("DispDadosGerais")) {
+        g.f().Reservas->click();
+        g.f().Reservas->pressKey(Qt::Key_S);
+    }
+    if (faltam.contains("Diario")) g.f().BotDiario->click();
+    QVERIFY(g.f().Visible());
+    QVERIFY(nadaGravado(g));
+    QVERIFY(g.sound.played.empty());
+    QCOMPARE(g.f().paragens, 0);
+    QCOMPARE(g.vars.ReactivaElementos, int16_t(1));
+}
+
+// The first test sees the game's own screens; every later one sees stand-ins.
+void TestFrame::init() {
+    if (QByteArray(QTest::currentTestFunction()) != "exitsToScreensNotBuiltStayInactive")
+        flight_test::registaEcras(flight_test::ecrasDoVoo());
+}
+
+void TestFrame::windowAndLoadValues() {
+    testing_support::TestGameWithDb g;
+    g.vars.newGame();
+    g.vars.ReactivaElementos = 1;  // the bridge asks for it before the first load
+    g.vars.NaEstacao = 1;
+    g.vars.ContaFimJogo = 120;
+    RotasNavegacao f(g.c());
+    f.Show();
+    QCOMPARE(g.random.draws, 23);
+    QCOMPARE(f.Caption(), QString(78, QLatin1Char(' ')) + QStringLiteral("Rotas de Navegação"));
+    QVERIFY(!f.controlBox());
+    QCOMPARE(f.scale().twipsPerUnit, ui::kTwipsPerCm);
+    QCOMPARE(f.window()->pos(), QPoint(0, 20));
+    // the frame's twips reach the screen through the form's centimetres
+    QCOMPARE(f.InfoBordo->geometry().topLeft(), QPoint(40, 320));
+    QCOMPARE(f.BotaoPComando->geometry().topLeft(), QPoint(192, 440));
+    QCOMPARE(f.PanelAvisoRuptura->geometry(), QRect(304, 408, 273, 169));
+
+    QCOMPARE(g.vars.ReactivaElementos, int16_t(0));
+    QCOMPARE(g.vars.NaEstacao, int16_t(0));
+    QCOMPARE(g.vars.ReactoresActivos, int16_t(1));
+    QCOMPARE(g.vars.ContaFimJogo, int16_t(0));
+    QCOMPARE(g.vars.DestinoHP, QStringLiteral("INACTIVO"));
+    QCOMPARE(f.CelulaTabGraf, int16_t(2));
+    QCOMPARE(f.ResgateEncerrado, 1);
+    QCOMPARE(f.EntregaEncerrada, 1);
+    QCOMPARE(f.ZonaCosmica, 3);
+    QCOMPARE(f.ZonaSOS, QStringLiteral(" "));
+    QCOMPARE(f.NomeZona, QString());
+    QCOMPARE(f.IntervaloNave, 260);
+    QCOMPARE(f.IntervaloOptimizado, int16_t(245));
+    QCOMPARE(f.PSOperacionais, 1);
+    QCOMPARE(f.SRMOperacional, int16_t(1));
+    QVERIFY(f.IAOperacional);
+    QCOMPARE(f.Asteroide4Activo, int16_t(1));
+    QCOMPARE(f.ProfPaciente, QStringLiteral(" "));
+    QCOMPARE(f.DrawWidth, 1);
+    QVERIFY(f.TimerContaTempo->Enabled());
+    QCOMPARE(f.TimerContaTempo->Interval(), 1000);
+    QVERIFY(!f.TimerFimJogo->Enabled());
+    QVERIFY(f.TimerAjuda->Enabled());
+    QVERIFY(f.TimerMovTabGraf->Enabled());
+    QCOMPARE(f.TimerMovTabGraf->Interval(), 850);
+    QCOMPARE(f.PicTab->Picture().toImage(), f.PictureClip1.GraphicCell(2).toImage());
+    QVERIFY(!f.LabelSabota->Enabled());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{f.InfoBordo, f.InfoBordo2, f.MsgRelatorio, f.MsgTripulantes,
+                                                              f.MsgStatus, f.MsgMensais, f.Msg2Mensais, f.SSPanelChaves,
+                                                              f.SSPanelJogoPerdido, f.AlertaVermelho, f.ImagePC, f.ORX})
+        QVERIFY2(!c->Visible(), qPrintable(c->Name));
+    QCOMPARE(f.MsgRelatorio->Caption(), QStringLiteral("[3º]-Sistema de Comunicação Activo"));
+    QCOMPARE(f.InfoAjuda->Caption(), QStringLiteral("Consulte o dia 1 no Diário de bordo para obter ajuda."));
+}
+
+void TestFrame::loadRunsOncePerRun() {
+    VooC g;
+    auto& f = g.f();
+    f.EstadoSC1 = 1;
+    f.AcessoDirectoORX = 1;
+    g.vars.ContaFimJogo = 7;
+    f.Hide();
+    f.setVisible(true);
+    f.Show();
+    QCOMPARE(f.EstadoSC1, 1);
+    QCOMPARE(f.AcessoDirectoORX, int16_t(1));
+    QCOMPARE(g.vars.ContaFimJogo, int16_t(7));
+    QCOMPARE(g.random.draws, 23);
+}
+
+void TestFrame::channelSwitches_data() {
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 5; ++n) QTest::addRow("SC%d", n) << n;
+}
+
+void TestFrame::channelSwitches() {
+    QFETCH(int, n);
+    VooC g;
+    auto& f = g.f();
+    ui::Label* sw[] = {f.LabelSC1, f.LabelSC2, f.LabelSC3, f.LabelSC4, f.LabelSC5};
+    ui::Label* canal[] = {f.InfoBordo, f.InfoBordo2, f.MsgRelatorio, f.MsgTripulantes, f.MsgStatus};
+    auto estado = [&] {
+        const int e[] = {f.EstadoSC1, f.EstadoSC2, f.EstadoSC3, f.EstadoSC4, f.EstadoSC5};
+        return e[n - 1];
+    };
+    sw[n - 1]->click();
+    QCOMPARE(ultimoSom(g), 1402);
+    QCOMPARE(estado(), 1);
+    QVERIFY(canal[n - 1]->Visible());
+    QCOMPARE(sw[n - 1]->ForeColor, ui::bgr(0xFFFF));
+    for (int i = 0; i < 5; ++i)
+        if (i != n - 1) QVERIFY(!canal[i]->Visible());
+    sw[n - 1]->click();
+    QCOMPARE(estado(), 0);
+    QVERIFY(!canal[n - 1]->Visible());
+    QCOMPARE(sw[n - 1]->ForeColor, ui::bgr(0xC0C0C0));
+    QCOMPARE(int(g.sound.played.size()), 2);
+    // hidden, the channel keeps being written
+    canal[n - 1]->setCaption(QStringLiteral("Vessa: relatório"));
+    sw[n - 1]->click();
+    QCOMPARE(canal[n - 1]->Caption(), QStringLiteral("Vessa: relatório"));
+}
+
+void TestFrame::helpLineRunsAndBrightens() {
+    VooC g;
+    auto& f = g.f();
+    const double inicio = f.InfoAjuda->Left();
+    QCOMPARE(f.TimerAjuda->effectiveInterval(), 16);
+    g.timers.fire(f.TimerAjuda);
+    QCOMPARE(f.InfoAjuda->Left(), inicio + 0.1);
+    QCOMPARE(f.InfoAjuda->ForeColor, QColor(5, 5, 5));
+    for (int i = 1; i < 51; ++i) g.timers.fire(f.TimerAjuda);
+    QCOMPARE(f.InfoAjuda->ForeColor, QColor(255, 255, 255));
+    g.timers.fire(f.TimerAjuda);  // all three at 255: back to the dark
+    QCOMPARE(f.InfoAjuda->ForeColor, QColor(5, 5, 5));
+    QVERIFY(qAbs(f.InfoAjuda->Left() - (inicio + 5.2)) < 1e-9);
+
+    f.InfoAjuda->setLeft(14.5);  // not yet beyond
+    g.timers.fire(f.TimerAjuda);
+    QVERIFY(qAbs(f.InfoAjuda->Left() - 14.6) < 1e-9);
+    g.timers.fire(f.TimerAjuda);  // re-enters from the left edge
+    QVERIFY(qAbs(f.InfoAjuda->Left() - (0.1 - f.InfoAjuda->Width())) < 1e-9);
+}
+
+void TestFrame::footerPictureRunsThroughItsCells() {
+    VooC g;
+    auto& f = g.f();
+    QList<int> celulas;
+    for (int i = 0; i < 9; ++i) {
+        g.timers.fire(f.TimerMovTabGraf);
+        celulas << f.CelulaTabGraf;
+        QCOMPARE(f.PicTab->Picture().toImage(), f.PictureClip1.GraphicCell(f.CelulaTabGraf).toImage());
+    }
+    QCOMPARE(celulas, (QList<int>{3, 4, 5, 6, 7, 8, 0, 1, 2}));
+    // an event puts another strip at another pace
+    f.MudaTiraGrafico(1452, 600);
+    QCOMPARE(f.TimerMovTabGraf->Interval(), 600);
+    g.timers.fire(f.TimerMovTabGraf);
+    QCOMPARE(f.PicTab->Picture().toImage(), media::picture(1452).isNull()
+                                                ? QImage()
+                                                : f.PictureClip1.GraphicCell(3).toImage());
+}
+
+void TestFrame::countersShowTheReserves() {
+    VooC g;
+    poeJogo(g.vars);
+    g.f().MostraValoresNave();
+    QCOMPARE(g.f().LabelDispRupturaEnergia->Caption(), QStringLiteral("61"));
+    QCOMPARE(g.f().LabelDispRupturaOxigenio->Caption(), QStringLiteral("77"));
+    QCOMPARE(g.f().LabelDispRupturaVitamina->Caption(), QStringLiteral("-3"));
+    QCOMPARE(g.f().LabelDispRupturaMineral->Caption(), QStringLiteral("250"));
+    QCOMPARE(g.f().LabelDispRupturaAgua->Caption(), QStringLiteral("42"));
+}
+
+void TestFrame::mouseOverHelp_data() {
+    QTest::addColumn<QString>("controlo");
+    QTest::addColumn<int>("acesso");
+    QTest::addColumn<QString>("legenda");
+    const std::pair<const char*, const char*> linhas[] = {
+        {"ORX", "ORX"}, {"LabelDia", "Dia"}, {"LabelMes", "Mês"}, {"LabelAno", "Ano"},
+        {"BotaoPComando", "Activa Ponte-Comando"}, {"Reservas", "Activa Stocks"},
+        {"BotDiario", "Activa Diàrio de Bordo"}, {"BotCmdFicha", "Activa Ficha-Comandante"},
+        {"LabelArtefacto", "Artefactos encontrados"}, {"LabelSabota", "Alerta - provavel Violação do Sistema"},
+        {"LabelSC1", "Sistema de Comunicação[1] on/off"}, {"LabelSC5", "Sistema de Comunicação[5] on/off"},
+    };
+    for (auto [c, t] : linhas) QTest::newRow(c) << QString::fromUtf8(c) << 0 << QString::fromUtf8(t);
+    QTest::newRow("ORX label, messages") << "LabelActivaPaineOrx" << 0 << "Mensagens da ORX";
+    QTest::newRow("ORX label, direct access") << "LabelActivaPaineOrx" << 1 << "Acesso directo a ORX";
+}
+
+void TestFrame::mouseOverHelp() {
+    QFETCH(QString, controlo);
+    QFETCH(int, acesso);
+    QFETCH(QString, legenda);
+    VooC g;
+    g.f().AcessoDirectoORX = int16_t(acesso);
+    ui::Control* c = g.f().control(controlo);
+    QVERIFY(c);
+    c->setEnabled(true);  // the INF label is disabled until data arrive
+    c->hover();
+    QCOMPARE(g.f().Legenda->Caption(), legenda);
+}
+
+void TestFrame::platformIconHover() {
+    VooC g;
+    auto& f = g.f();
+    f.ImagePC->hover();
+    QCOMPARE(f.Legenda->Caption(), QStringLiteral("Plataforma Comercial"));
+    QCOMPARE(f.MsgRelatorio->Caption(), QStringLiteral("Plataforma Comercial detectada"));
+    QVERIFY(f.ImgEfeitos->Visible());
+    QCOMPARE(f.ImgEfeitos->Picture().toImage(), media::picture(83).toImage());
+    // the channels themselves do nothing under the mouse
+    f.Legenda->setCaption(QString());
+    for (ui::Label* l : {f.InfoBordo, f.InfoBordo2, f.MsgRelatorio, f.MsgTripulantes, f.MsgStatus}) l->hover();
+    QCOMPARE(f.Legenda->Caption(), QString());
+}
+
+void TestFrame::monthlyLinesHideUnderTheMouse() {
+    VooC g;
+    for (ui::Label* l : {g.f().MsgMensais, g.f().Msg2Mensais}) {
+        l->setVisible(true);
+        l->hover();
+        QVERIFY(!l->Visible());
+    }
+}
+
+void TestFrame::bridgeButtonSavesEverythingAndHides() {
+    VooC g;
+    auto& f = g.f();
+    poeJogo(g.vars);
+    g.vars.ReactivaElementos = 1;
+    f.BotaoPComando->click();
+    QVERIFY(gravouTudo(g));
+    QCOMPARE(ultimoSom(g), 25);
+    QCOMPARE(g.vars.ReactivaElementos, int16_t(0));
+    QCOMPARE(f.paragens, 1);
+    QVERIFY(mostrado(g, "PonteComando"));
+    QVERIFY(!f.Visible());
+    // hidden, the clock goes on
+    g.dia();
+    QCOMPARE(g.vars.DiaJogo, 18.0);
+}
+
+void TestFrame::artefactLabelSavesAndOpensOverTheFlight() {
+    VooC g;
+    auto& f = g.f();
+    poeJogo(g.vars);
+    f.PesquisaArtefactos = 1;
+    f.LabelArtefacto->setForeColor(ui::bgr(0xFF80FF));  // found one
+    g.vars.ReactivaElementos = 1;
+    f.LabelArtefacto->click();
+    QCOMPARE(g.sound.played.front(), 140);
+    QCOMPARE(f.LabelArtefacto->ForeColor, ui::bgr(0xFFFFC0));
+    QCOMPARE(f.PesquisaArtefactos, int16_t(0));
+    QVERIFY(gravouTudo(g));
+    QCOMPARE(g.vars.ReactivaElementos, int16_t(0));
+    QCOMPARE(f.paragens, 1);
+    QVERIFY(mostrado(g, "DispArtefactos"));
+    QVERIFY(f.Visible());
+}
+
+void TestFrame::windowsThatSaveNothing_data() {
+    QTest::addColumn<QString>("controlo");
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<int>("som");
+    QTest::addColumn<int>("paragens");
+    QTest::newRow("stocks") << "Reservas" << "DispDadosGerais" << 133 << 1;
+    QTest::newRow("diary") << "BotDiario" << "Diario" << 132 << 1;
+    QTest::newRow("commander card") << "BotCmdFicha" << "DispFichaCmd" << 18 << 1;
+    QTest::newRow("cosmos data") << "LabelSabota" << "eCommerce" << 140 << 1;
+    QTest::newRow("platform prompt") << "ImagePC" << "OpenPc" << 0 << 0;
+}
+
+void TestFrame::windowsThatSaveNothing() {
+    QFETCH(QString, controlo);
+    QFETCH(QString, janela);
+    QFETCH(int, som);
+    QFETCH(int, paragens);
+    VooC g;
+    auto& f = g.f();
+    poeJogo(g.vars);
+    g.vars.ReactivaElementos = 1;
+    ui::Control* c = f.control(controlo);
+    c->setEnabled(true);
+    c->setVisible(true);
+    c->click();
+    QVERIFY(nadaGravado(g));
+    QCOMPARE(ultimoSom(g), som);
+    QCOMPARE(f.paragens, paragens);
+    QCOMPARE(g.vars.ReactivaElementos, int16_t(1));
+    QVERIFY(g.c().forms().created(janela)->Visible());
+    QVERIFY(f.Visible());
+    if (controlo == "LabelSabota") {  // one visit per cosmos-data event
+        QVERIFY(!f.LabelSabota->Enabled());
+        g.c().forms().created(janela)->Hide();
+        f.LabelSabota->click();
+        QVERIFY(!g.c().forms().created(janela)->Visible());
+    }
+}
+
+void TestFrame::stationLabelOpensTheMessages() {
+    VooC g;
+    auto& f = g.f();
+    poeJogo(g.vars);
+    f.LabelActivaPaineOrx->click();
+    QCOMPARE(ultimoSom(g), 140);
+    QCOMPARE(f.paragens, 1);
+    QVERIFY(f.SSPanelChaves->Visible());
+    QVERIFY(nadaGravado(g));
+    f.FechaSSPanelChaves->click();
+    QCOMPARE(ultimoSom(g), 7);
+    QVERIFY(!f.SSPanelChaves->Visible());
+}
+
+void TestFrame::stationLabelWithDirectAccessGoesToTheDock() {
+    VooC g;
+    auto& f = g.f();
+    poeJogo(g.vars);
+    f.AcessoDirectoORX = 1;
+    f.NavCmd2Presente = 1;
+    f.LabelActivaPaineOrx->setForeColor(ui::bgr(0x0000FF));
+    for (ui::Image* i : {f.ImgMedKit, f.ImgEqSobrevive, f.ImgNavCmd2}) i->setVisible(true);
+    g.vars.ReactivaElementos = 1;
+    f.LabelActivaPaineOrx->click();
+    QVERIFY(g.sound.played.empty());
+    for (ui::Image* i : {f.ImgMedKit, f.ImgEqSobrevive, f.ImgNavCmd2}) QVERIFY(!i->Visible());
+    QCOMPARE(f.NavCmd2Presente, int16_t(0));
+    QCOMPARE(f.escondidos, 1);
+    QVERIFY(gravouTudo(g));
+    QCOMPARE(g.vars.ReactivaElementos, int16_t(0));
+    QCOMPARE(f.paragens, 1);
+    QVERIFY(mostrado(g, "ConstrucaoORX"));
+    QVERIFY(!f.Visible());
+    QCOMPARE(f.AcessoDirectoORX, int16_t(0));
+    QCOMPARE(f.LabelActivaPaineOrx->ForeColor, ui::bgr(0xC0FFC0));
+    QVERIFY(!f.SSPanelChaves->Visible());
+}
+
+void TestFrame::stationMessagesShowTheContactRow() {
+    VooC g;
+    g.f().MostraMensagemORX(QStringLiteral("melhoramentos"));  // keys match whatever the case
+    QVERIFY(g.f().SSPanelChaves->Visible());
+    QCOMPARE(g.f().LabelNomeChave->Caption(), QStringLiteral("Melhoramentos"));
+}
+
+void TestFrame::keys_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("ecra");
+    QTest::addColumn<bool>("gravaReservas");
+    QTest::addColumn<bool>("limpaReactiva");
+    QTest::newRow("1 bridge") << int(Qt::Key_1) << "PonteComando" << true << true;
+    QTest::newRow("3 crew") << int(Qt::Key_3) << "GereTripulantes" << true << true;
+    QTest::newRow("4 repair") << int(Qt::Key_4) << "ReparaNave" << true << true;
+    QTest::newRow("S stocks") << int(Qt::Key_S) << "DispDadosGerais" << false << false;
+    QTest::newRow("2 nothing") << int(Qt::Key_2) << "" << false << false;
+}
+
+void TestFrame::keys() {
+    QFETCH(int, tecla);
+    QFETCH(QString, ecra);
+    QFETCH(bool, gravaReservas);
+    QFETCH(bool, limpaReactiva);
+    // every key-forwarding button of the frame does the same
+    for (const char* botao : {"BotaoPComando", "BotCmdFicha", "Reservas"}) {
+        VooC g;
+        auto& f = g.f();
+        poeJogo(g.vars);
+        g.vars.ReactivaElementos = 1;
+        f.control<ui::SSCommand>(botao)->pressKey(Qt::Key(tecla));
+        QCOMPARE(f.teclasAoVolante.size(), 1);
+        QCOMPARE(gravouReservas(g), gravaReservas);
+        QVERIFY(!variavelGravada(g, "dia"));  // the calendar is not saved by a key
+        QCOMPARE(g.vars.ReactivaElementos, int16_t(limpaReactiva ? 0 : 1));
+        QVERIFY(f.Visible());  // the screen comes over the flight screen
+        if (ecra.isEmpty()) {
+            QVERIFY(g.sound.played.empty());
+            QCOMPARE(f.paragens, 0);
+            continue;
+        }
+        QCOMPARE(ultimoSom(g), 25);
+        QCOMPARE(f.paragens, 1);
+        QVERIFY2(g.c().forms().created(ecra)->Visible(), botao);
+    }
+}
+
+void TestFrame::keypadSteeringRunsFirstAndShortcutsIgnoreIt() {
+    VooC g;
+    auto& f = g.f();
+    f.BotaoPComando->pressKey(Qt::Key_8, Qt::KeypadModifier);
+    QCOMPARE(f.teclasAoVolante, QList<int>{104});
+    QVERIFY(g.sound.played.empty());
+    f.BotaoPComando->pressKey(Qt::Key_1);
+    QCOMPARE(f.teclasAoVolante, (QList<int>{104, 49}));
+    QVERIFY(!f.ecraJaMostradoAoVolante);  // steering ran before the shortcut showed the bridge
+    QVERIFY(mostrado(g, "PonteComando"));
+    QCOMPARE(g.vars.TeclaPremida, 49.0);
+}
+
+void TestFrame::lasers_data() {
+    QTest::addColumn<int>("estado");
+    QTest::addColumn<double>("energia");
+    QTest::addColumn<QString>("relatorio");
+    QTest::addColumn<double>("energiaDepois");
+    QTest::addColumn<int>("disparos");
+    QTest::newRow("blocked at 60") << 60 << 100.0 << "Problemas com os Lasers - Lasers bloqueados. " << 100.0 << 0;
+    QTest::newRow("no energy at 74") << 61 << 74.0 << "Lasers inactivos - Energia insuficiente. " << 74.0 << 0;
+    QTest::newRow("fire at 75") << 61 << 75.0 << "Lasers activos. " << 73.0 << 1;
+}
+
+void TestFrame::lasers() {
+    QFETCH(int, estado);
+    QFETCH(double, energia);
+    QFETCH(QString, relatorio);
+    QFETCH(double, energiaDepois);
+    QFETCH(int, disparos);
+    VooC g;
+    poeLaser(g, estado);
+    g.vars.NivelEnergia = energia;
+    g.f().Reservas->pressKey(Qt::Key_D);
+    QCOMPARE(g.f().MsgRelatorio->Caption(), relatorio);
+    QCOMPARE(g.vars.NivelEnergia, energiaDepois);
+    QCOMPARE(g.f().disparos, disparos);
+    QCOMPARE(ultimoSom(g), disparos ? 49 : 0);
+    QVERIFY(nadaGravado(g));
+}
+
+void TestFrame::otherScreensHideAtGameOver() {
+    VooC g;
+    for (const QString& n : flight_test::ecrasDoVoo()) g.c().forms().find(n)->Show();
+    g.f().FechaAreas();
+    for (const char* n : {"PonteComando", "ReparaNave", "GereTripulantes", "ConstrucaoORX"}) QVERIFY(!mostrado(g, n));
+    for (const char* n : {"DispDadosGerais", "Diario", "OpenPc"}) QVERIFY(mostrado(g, n));
+    QVERIFY(g.f().Visible());
+}
+
+QTEST_MAIN(TestFrame)
+#include "test_frame.moc"
