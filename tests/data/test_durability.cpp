@@ -68,9 +68,11 @@ void TestDurability::killedWriterKeepsEveryCommittedRow() {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        // Rounds reported after the ones read are still in the pipe.
+        for (int r; read(fds[0], &r, sizeof r) == sizeof r;) last = r;
         close(fds[0]);
         QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the writer stopped on its own");
-        QCOMPARE(got, wanted);
+        QVERIFY(got == wanted && last >= wanted - 1);
 
         std::unique_ptr<data::Database> db;
         const data::FileCheck check = data::checkGameDatabase(path, &db);
@@ -88,6 +90,8 @@ void TestDurability::killedWriterKeepsEveryCommittedRow() {
         stocks.Seek("=", QStringLiteral("ROxigenio"));
         QCOMPARE(stocks.getInt("Stock"), agua);       // both or neither
         QVERIFY(agua == last || agua == last + 1);     // the last reported round, or the one under way
+        crew.Seek("=", QStringLiteral("Tripulante %1").arg(agua));
+        QVERIFY(!crew.NoMatch());                      // its crew row was committed before its reserves
         // The next attempt's writer starts its rounds again: clear the crew through a view.
         for (crew.Refresh(); crew.hasRow(); crew.MoveFirst()) QVERIFY(crew.Delete());
         QCOMPARE(crew.RecordCount(), 0);
