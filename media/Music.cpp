@@ -50,6 +50,8 @@ void setMusicOutput(MusicOutput* output) { installed = output; }
 
 void TocaMusicaDespedida(ui::GameContext& ctx)
 {
+    // A game run on stand-in services (the tests) stays silent, music included.
+    if (!installed && !dynamic_cast<AudioSoundOutput*>(&ctx.sound)) return;
     musicOutput().play(ctx.pathInGameFolder(FicheiroMusicaDespedida));
 }
 

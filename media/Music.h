@@ -21,7 +21,8 @@ public:
 MusicOutput& musicOutput();
 void setMusicOutput(MusicOutput* output);
 
-// Starts the farewell music from the game folder; returns at once.
+// Starts the farewell music from the game folder; returns at once. It plays on the program's
+// player only when the game's sound service is the real one, else on the one set above.
 void TocaMusicaDespedida(ui::GameContext& ctx);
 void ParaMusica();
 

@@ -103,12 +103,19 @@ private slots:
         QVERIFY(!music.playing());
         media::setMusicOutput(nullptr);
 
+        // On stand-in services the real player is not used.
+        media::TocaMusicaDespedida(ctx);
+        QVERIFY(!media::musicOutput().playing());
+
         // The real player, with no device, and with no file at all.
+        media::AudioSoundOutput realSound;
+        ui::GameContext real(clock, random, messages, realSound, documents, timers, vars);
+        real.gameFolder = ORX_GAMEFILES_DIR;
         QElapsedTimer t;
         t.start();
-        media::TocaMusicaDespedida(ctx);
-        ctx.gameFolder = "/nonexistent/orx";
-        media::TocaMusicaDespedida(ctx);
+        media::TocaMusicaDespedida(real);
+        real.gameFolder = "/nonexistent/orx";
+        media::TocaMusicaDespedida(real);
         media::ParaMusica();
         QVERIFY(t.elapsed() < 500);
         QVERIFY(!media::musicOutput().playing());
