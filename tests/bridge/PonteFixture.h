@@ -152,7 +152,7 @@ struct Ponte : testing_support::TestGameWithDb {
 
     Probe* probe(const char* name) { return dynamic_cast<Probe*>(c().forms().find(QString::fromLatin1(name))); }
     QString relatorio() { return ponte->TextImageAreas->Text(); }
-    std::vector<int> sounds() { return sound.played; }
+    const std::vector<int>& sounds() const { return sound.played; }
     void clearSounds() { sound.played.clear(); }
 };
 

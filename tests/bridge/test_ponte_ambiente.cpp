@@ -29,9 +29,11 @@ std::vector<std::vector<ui::Image*>> alvos(PonteComando& p) {
 // "11101": which of the five effects run, their targets shown with them.
 QString efeitos(Ponte& g) {
     QString s;
+    const auto t = timers(*g.ponte);
+    const auto a5 = alvos(*g.ponte);
     for (int i = 0; i < 5; ++i) {
-        const bool corre = g.timers.isRunning(timers(*g.ponte)[i]);
-        for (ui::Image* a : alvos(*g.ponte)[i])
+        const bool corre = g.timers.isRunning(t[i]);
+        for (ui::Image* a : a5[i])
             if (a->isVisibleTo(g.ponte->window()) != corre) return QStringLiteral("target %1 out of step").arg(i + 1);
         s += corre ? '1' : '0';
     }

@@ -91,7 +91,10 @@ private slots:
         g.clearSounds();
         g.ponte->LabelAcesso2->click();
         QCOMPARE(QList<int>(g.sounds().begin(), g.sounds().end()), sons);
-        QCOMPARE(g.relatorio(), QString("antes"));
+        // the departure writes no text; only its crew analysis may
+        QCOMPARE(g.relatorio(), caso == "unfit"
+                                    ? QString("O Tripulante: Marta Leal não se encontra em condições de trabalhar.")
+                                    : QString("antes"));
         QCOMPARE(g.ponte->LabelVerifica->Visible(), cpusLaranja);
         if (cpusLaranja) QCOMPARE(g.ponte->LabelVerifica->ForeColor, QColor(0xFF, 0xC0, 0x80));
         QCOMPARE(g.ponte->PontosNavegacao, pontosDepois < 0 ? std::nullopt : std::optional<int>(pontosDepois));
