@@ -69,6 +69,15 @@ class TestAudioDevice : public QObject {
         return span;
     }
 
+    // Starts the 20-second music and lets it run for a while.
+    void playMusicFor(int ms)
+    {
+        out_->play(media::SomMusica);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) QCoreApplication::processEvents();
+    }
+
     static double lengthMs(int id) { return media::decodeSound(media::soundBytes(id))->seconds() * 1000; }
 
     // Where the sound is still above the listening threshold at its end.
@@ -155,10 +164,7 @@ private slots:
     {
         // The music would go on for 20 s; the click cuts it, and the click itself is heard.
         Span s = listen(1500, [&] {
-            out_->play(media::SomMusica);
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < 500) QCoreApplication::processEvents();
+            playMusicFor(500);
             out_->play(media::SomSeleccao);
         });
         QVERIFY(s.from >= 0 && s.from < 150);
@@ -169,10 +175,7 @@ private slots:
     void stopSilencesIt()
     {
         Span s = listen(1500, [&] {
-            out_->play(media::SomMusica);
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < 400) QCoreApplication::processEvents();
+            playMusicFor(400);
             out_->stop();
         });
         QVERIFY(s.from >= 0);
