@@ -73,19 +73,10 @@ Form::~Form() {
     }
 }
 
-QMargins Form::frameMarginsPx(BorderStyle s, bool hasCaption) {
-    if (s == bsNone) return {};
-    const int border = 3;
-    int caption = 0;
-    if (hasCaption) caption = (s == bsFixedToolWindow || s == bsSizableToolWindow) ? 16 : 19;
-    return QMargins(border, border + caption, border, border);
-}
-
 QSize Form::clientSizePx() const {
-    const QRect outer = twipsRect(left_, top_, width_, height_);
-    const QMargins m = frameMarginsPx(borderStyle_, borderStyle_ != bsNone);
-    return QSize(std::max(1, outer.width() - m.left() - m.right()),
-                 std::max(1, outer.height() - m.top() - m.bottom()));
+    // the forms' sizes are their inner areas: every control they place fits inside them
+    const QRect r = twipsRect(left_, top_, width_, height_);
+    return QSize(std::max(1, r.width()), std::max(1, r.height()));
 }
 
 void Form::setTwipsGeometry(double left, double top, double width, double height) {

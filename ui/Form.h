@@ -72,7 +72,7 @@ public:
     void setMinMaxButtons(bool minButton, bool maxButton) { minButton_ = minButton; maxButton_ = maxButton; }
     void setShowInTaskbar(bool on) { showInTaskbar_ = on; }
     bool controlBox() const { return controlBox_; }
-    // Outer position and size in twips, as the forms give them.
+    // Position of the window and size of its inner area, in twips, as the forms give them.
     void setTwipsGeometry(double left, double top, double width, double height);
     void centreOnScreen() { centred_ = true; }
     void setBackColor(const QColor& c);
@@ -83,9 +83,8 @@ public:
     void setKeyPreview(bool on) { keyPreview_ = on; }
     bool keyPreview() const { return keyPreview_; }
 
-    // Client size in pixels for the outer twips size and border style.
+    // Inner size in pixels.
     QSize clientSizePx() const;
-    static QMargins frameMarginsPx(BorderStyle s, bool hasCaption);
 
     // Events of the form itself
     std::function<void(int& keyCode, int shift)> KeyDown;

@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(f.LabelA->geometry(), QRect(67, 67, 100, 20));
         QCOMPARE(f.BotaoA->geometry(), QRect(200, 200, 80, 30));
         // a control inside a picture box is placed inside its border
-        QCOMPARE(f.window()->size(), QSize(400 - 6, 300 - 6 - 19));
+        QCOMPARE(f.window()->size(), QSize(400, 300));
     }
 
     void stacking_lightweightUnderWindowed() {

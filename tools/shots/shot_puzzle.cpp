@@ -1,0 +1,30 @@
+// The satellite repair at the start, part-way and solved.
+#include "Shots.h"
+#include "data/Database.h"
+#include "data/View.h"
+#include "flight/ReparaSatelitePuzzle1.h"
+
+ORX_SHOT(puzzle) {
+    auto db = data::Database::open(env.c().pathInGameFolder("stshv11.zqa"));
+    if (!db) return;
+    env.c().db = db.get();
+    {
+        data::View crew(*db, "Contratados");
+        crew.AddNew();
+        crew.set("Nome", QStringLiteral("Técnico de Ensaio"));
+        crew.set("Profissao", QStringLiteral("Eng. Sis. Comunicação"));
+        crew.Update();
+    }
+    auto* f = env.c().forms().get<ReparaSatelitePuzzle1>("ReparaSatelitePuzzle1");
+    f->Show();
+    env.save(*f, "puzzle_start");
+    f->SSCommand2->click();
+    f->Componente3->dropOnto(f->Resistor);
+    f->Componente2->dropOnto(f->Resistor);
+    env.save(*f, "puzzle_partway");
+    f->Componente1->dropOnto(f->Resistor);
+    f->SSCommand1->hover();
+    env.save(*f, "puzzle_solved");
+    f->Unload();
+    env.c().db = nullptr;
+}
