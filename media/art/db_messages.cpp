@@ -66,6 +66,17 @@ void inset(QPainter& p, const QRectF& body, const QString& name)
     p.drawRect(r);
 }
 
+// A gold coin seen at a slant.
+void coin(QPainter& p, QPointF c)
+{
+    QRadialGradient g(c - QPointF(2, 2), 8);
+    g.setColorAt(0, QColor(255, 245, 180));
+    g.setColorAt(1, QColor(200, 150, 30));
+    p.setPen(QPen(QColor(130, 90, 10), 0.8));
+    p.setBrush(g);
+    p.drawEllipse(c, 7, 5);
+}
+
 void cargoShip(QPainter& p, QPointF c, double size) { ship(p, c, size, -8, QColor(200, 205, 215), true); }
 
 void holdGauge(QPainter& p, const QRectF& r, int from, int to, QColor colour)
@@ -343,13 +354,7 @@ void strongbox(QPainter& p, const QRectF& a)
     p.fillRect(QRectF(box.center().x() - 7, box.top() + box.height() * 0.3 - 4, 14, 16), QColor(230, 200, 80));
     // coins spilling over the lid
     for (int i = 0; i < 9; ++i) {
-        const QPointF c(box.left() + 10 + i * (box.width() - 20) / 8, box.top() - 4 - (i % 3) * 5);
-        QRadialGradient cg(c - QPointF(2, 2), 8);
-        cg.setColorAt(0, QColor(255, 245, 180));
-        cg.setColorAt(1, QColor(200, 150, 30));
-        p.setPen(QPen(QColor(130, 90, 10), 0.8));
-        p.setBrush(cg);
-        p.drawEllipse(c, 7, 5);
+        coin(p, QPointF(box.left() + 10 + i * (box.width() - 20) / 8, box.top() - 4 - (i % 3) * 5));
     }
     p.setPen(QColor(90, 60, 10));
     p.setFont(sans(12, true));
@@ -437,14 +442,7 @@ ORX_PICTURES(db_messages)
         {"Financiamento em Plutão", "Ordem de Serviço 004/05", Outcome::Order, "", [](QPainter& p, const QRectF& b) {
              libraryBody(p, QStringLiteral("PLUTÃO"), QPointF(b.right() - 40, b.center().y() + 10), 42);
              platform(p, QPointF(b.center().x() + 6, b.bottom() - 30), 40, QColor(120, 200, 255));
-             for (int i = 0; i < 4; ++i) {
-                 QRadialGradient cg(QPointF(b.left() + 80 + i * 12, b.top() + 30) - QPointF(2, 2), 8);
-                 cg.setColorAt(0, QColor(255, 245, 180));
-                 cg.setColorAt(1, QColor(200, 150, 30));
-                 p.setPen(QPen(QColor(130, 90, 10), 0.8));
-                 p.setBrush(cg);
-                 p.drawEllipse(QPointF(b.left() + 80 + i * 12, b.top() + 30 - i * 3), 7, 5);
-             }
+             for (int i = 0; i < 4; ++i) coin(p, QPointF(b.left() + 80 + i * 12, b.top() + 30 - i * 3));
              inset(p, b, QStringLiteral("Beatriz Moura"));
          }},
         {"Reportagem", "Ordem de Serviço 007/05", Outcome::Order, "", [](QPainter& p, const QRectF& b) {

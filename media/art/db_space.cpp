@@ -415,21 +415,32 @@ void andromeda(QPainter& p, const QRectF& a)
     glow(p, a.center() + QPointF(22, -18), 5, QColor(255, 240, 220, 180));
 }
 
+// Two opposite beams of light from c, fading out over 70 px, turned by `angle` degrees.
+void twinBeams(QPainter& p, QPointF c, double angle, double rootHalf, double endHalf, QColor root, QColor end)
+{
+    p.save();
+    p.translate(c);
+    p.rotate(angle);
+    for (int s = -1; s <= 1; s += 2) {
+        QLinearGradient g(0, 0, 0, s * 70);
+        g.setColorAt(0, root);
+        g.setColorAt(1, end);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawPolygon(QPolygonF{QPointF(-rootHalf, 0), QPointF(-endHalf, s * 70.0), QPointF(endHalf, s * 70.0),
+                                QPointF(rootHalf, 0)});
+    }
+    p.restore();
+}
+
 void pulsar(QPainter& p, const QRectF& a)
 {
     const QPointF c = a.center();
     nebula(p, a, 81, QColor(80, 60, 200), QColor(200, 80, 200), 30, 0.25);
+    twinBeams(p, c, -30, 0, 14, QColor(200, 230, 255, 230), QColor(120, 160, 255, 0));
     p.save();
     p.translate(c);
     p.rotate(-30);
-    for (int s = -1; s <= 1; s += 2) {
-        QLinearGradient g(0, 0, 0, s * 70);
-        g.setColorAt(0, QColor(200, 230, 255, 230));
-        g.setColorAt(1, QColor(120, 160, 255, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawPolygon(QPolygonF{QPointF(0, 0), QPointF(-14, s * 70.0), QPointF(14, s * 70.0)});
-    }
     p.setPen(QPen(QColor(160, 200, 255, 120), 1));
     p.setBrush(Qt::NoBrush);
     for (int i = 1; i <= 3; ++i) p.drawEllipse(QPointF(0, 0), 10.0 + i * 8, 4.0 + i * 3);
@@ -564,18 +575,7 @@ void quasar(QPainter& p, const QRectF& a)
 {
     const QPointF c = a.center();
     galaxy(p, c, 40, 0.6, 20, QColor(255, 240, 220), QColor(150, 150, 255), 5, 2);
-    p.save();
-    p.translate(c);
-    p.rotate(-60);
-    for (int s = -1; s <= 1; s += 2) {
-        QLinearGradient g(0, 0, 0, s * 70);
-        g.setColorAt(0, QColor(160, 220, 255, 240));
-        g.setColorAt(1, QColor(120, 120, 255, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawPolygon(QPolygonF{QPointF(-3, 0), QPointF(-6, s * 70.0), QPointF(6, s * 70.0), QPointF(3, 0)});
-    }
-    p.restore();
+    twinBeams(p, c, -60, 3, 6, QColor(160, 220, 255, 240), QColor(120, 120, 255, 0));
     glow(p, c, 14, QColor(255, 255, 255));
     sparkle(p, c, 40, QColor(255, 255, 255));
 }
