@@ -44,6 +44,10 @@ Database::~Database() {
     if (db_) sqlite3_close(db_);
 }
 
+uint64_t Database::version() const {
+    return version_ + uint64_t(sqlite3_total_changes64(db_));
+}
+
 QString Database::lastError() const {
     return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("sem ligação");
 }

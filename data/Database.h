@@ -24,9 +24,9 @@ public:
     const QString& path() const { return path_; }
     QString lastError() const;
 
-    // Grows with every write through this connection; views keep what they read ahead only
-    // while it is unchanged.
-    uint64_t version() const { return version_; }
+    // Grows with every write through this connection, views' or not; views keep what they
+    // read ahead only while it is unchanged. Code that undoes writes by hand calls wrote().
+    uint64_t version() const;
     void wrote() { ++version_; }
 
     // A prepared statement for SQL built from schema names only, kept for the whole run.

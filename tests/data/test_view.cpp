@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include <QPixmap>
 #include <QtTest>
+#include <sqlite3.h>
 
 using data::View;
 using testing_support::crewRow;
@@ -56,6 +57,7 @@ private slots:
     void boundImageAndValidate();
     void repositionFollowsEveryMove();
     void walkWithEditsMeetsEveryRowOnce();
+    void walkSeesWritesMadeWithoutViews();
     void transactionIsAllOrNothing();
     void viewClosesWithItsForm();
 };
@@ -566,6 +568,17 @@ void TestView::walkWithEditsMeetsEveryRowOnce() {
     }
     QCOMPARE(names.size(), 32);
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 32);
+}
+
+void TestView::walkSeesWritesMadeWithoutViews() {
+    TestGameWithDb g;
+    addCrew(g);
+    View v(g.d(), "Contratados");  // holds the next rows already
+    QVERIFY(sqlite3_exec(g.d().handle(), "UPDATE Contratados SET Saude = 3 WHERE Nome = 'Ana'", nullptr, nullptr,
+                         nullptr) == SQLITE_OK);
+    v.MoveNext();
+    QCOMPARE(v.getText("Nome"), QStringLiteral("Ana"));
+    QCOMPARE(v.getInt("Saude"), 3);
 }
 
 void TestView::transactionIsAllOrNothing() {
