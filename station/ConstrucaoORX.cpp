@@ -222,6 +222,11 @@ const std::array<Recurso, 3>& recursos() {
     return r;
 }
 
+// Shows a view's row again after a write through it, so its bound controls tell the truth.
+void mostra(data::View& v) {
+    if (v.hasRow()) v.setBookmark(v.Bookmark());
+}
+
 QPixmap face(const char* control) { return media::namedPicture(QStringLiteral("ConstrucaoORX/") + control); }
 
 const QString kSemStockNave = QStringLiteral("Não existe mais Stock de Minerais na Nave para Transferir.");
@@ -367,10 +372,10 @@ void ConstrucaoORX::buildConstructionPanel() {
     LabelModORXDisp1->setFontSpec("MS Sans Serif", 9.75, true);
     label(LabelDispNomeMod, "LabelDispNomeMod", 120, 480, 3600, 345, 0xFFFFC0)->setFontSpec("MS Sans Serif", 12);
     label(LabelEmConstrucao, "LabelEmConstrucao", 3840, 540, 2280, 300, 0xC0E0FF, "em Construção")->setVisible(false);
-    make(ImageDispFoto, "ImageDispFoto", p)->Move(120, 930, 2400, 2160);
+    make(ImageDispFoto, "ImageDispFoto", p)->Move(120, 930, 2160, 2070);
     ImageDispFoto->setStretch(true);
     ImageDispFoto->BorderStyle = 1;
-    const double cx = 2640, vx = 5460, cw = 2760, vw = 660;
+    const double cx = 2400, vx = 5640, cw = 3240, vw = 480;
     label(LabelModORXDisp4, "LabelModORXDisp4", cx, 930, cw, 255, 0xFFFFFF, "Nº de Partes do qual se compõe o Modulo :");
     label(LabelDispPartMod, "LabelDispPartMod", vx, 930, vw, 255, 0xC0FFFF);
     label(LabelModORXDisp5, "LabelModORXDisp5", cx, 1260, cw, 255, 0xFFFFFF, "Partes existentes :");
@@ -382,7 +387,9 @@ void ConstrucaoORX::buildConstructionPanel() {
     label(LabelModORXDisp6, "LabelModORXDisp6", cx, 2250, cw, 255, 0xFFFFFF,
           "Minerais existentes em  Stock na sua Nave:");
     label(LabelDispMnav, "LabelDispMnav", vx, 2250, vw, 255, 0xC0FFFF);
-    make(hsbRed, "hsbRed", p)->Move(cx, 2640, 2700, 255);
+    for (ui::Label* l : {LabelModORXDisp2, LabelModORXDisp3, LabelModORXDisp4, LabelModORXDisp5, LabelModORXDisp6})
+        l->setFontSpec("Arial", 8);
+    make(hsbRed, "hsbRed", p)->Move(cx, 2640, 3120, 255);
     hsbRed->setRange(0, 255);
     hsbRed->setSteps(1, 30);
     hsbRed->Change = [this] { Descarga(); };
@@ -416,9 +423,9 @@ void ConstrucaoORX::buildShipyard() {
     for (size_t i = 0; i < v.size(); ++i) {
         const Item& it = v[i];
         const int coluna = int(i) / 11, linha = int(i) % 11;
-        const double x = 90 + coluna * 3210, y = 360 + linha * 345;
+        const double x = 105 + coluna * 3120, y = 360 + linha * 345;
         ui::Label* l = make(this->*it.label, it.nomeLabel, p);
-        l->Move(x, y, 2460, 315);
+        l->Move(x, y, 2340, 315);
         l->setFontSpec("Arial", 7);
         l->setForeColor(bgr(0x000000));
         l->setBackColor(bgr(it.prioridade));
@@ -427,7 +434,7 @@ void ConstrucaoORX::buildShipyard() {
         const QString ajudaBotao = QString::fromUtf8(it.ajudaBotao ? it.ajudaBotao : it.ajudaLabel);
         l->MouseMove = [this, ajudaLabel](int, int, double, double) { TextInfoCompra->setText(ajudaLabel); };
         ui::SSCommand* b = make(this->*it.botao, it.nomeBotao, p);
-        b->Move(x + 2520, y + 22, 660, 270);
+        b->Move(x + 2400, y + 22, 630, 270);
         b->setPicture(face(it.nomeBotao));
         b->setVisible(false);
         const int row = int(i) + 1;
@@ -824,6 +831,8 @@ void ConstrucaoORX::BotConfirma_Click() {
         }
         tx.commit();
     }
+    mostra(DataConstroiORX);
+    mostra(DataComando);
     hsbRed->setValue(0);
     QtTransferencia = 0;
     LabelMensagens->setCaption("Transferido...");
@@ -883,6 +892,7 @@ void ConstrucaoORX::BotCompra_Click(int row) {
         DataComando.set("Verba", qlonglong(verba - it.preco));
         DataComando.Update();
         tx.commit();
+        mostra(DataComando);
         msg = QStringLiteral("Incorporado débito");
         cor = 0xE0E0E0;
     } else {
@@ -968,6 +978,7 @@ void ConstrucaoORX::EntregaCorpoORX() {
             DataComando.set("Verba", qlonglong(verba - 25000));
             DataComando.Update();
             tx.commit();
+            mostra(DataComando);
         } else {
             som(1181);
             ctx().MsgBox("O corpo permanece na Nave! ", ui::vbInformation, "Operação anulada !");
@@ -1061,6 +1072,8 @@ void ConstrucaoORX::CopiaGravaDisponiveis() {
         ctx().MsgBox(kJaABordo, ui::vbInformation, "Informação do CPU de Bordo");
         return;
     }
+    mostra(DataDisponiveis);
+    mostra(DataComando);
     LabelTripLotada->setVisible(false);
     ActualizaTotTripulantes();
 }
@@ -1125,6 +1138,8 @@ void ConstrucaoORX::BotConf_Click(int i) {
         DataComando.Update();
         tx.commit();
     }
+    mostra(DataReabastece);
+    mostra(DataComando);
     LabelStkORXMsg->setCaption("Transferido...");
     qt = 0;
     (this->*r.confirma)->setVisible(false);
