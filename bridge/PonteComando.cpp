@@ -355,7 +355,8 @@ void PonteComando::buildCommandLabels()
     const QString tnr = QStringLiteral("Times New Roman"), arial = QStringLiteral("Arial");
 
     label(LabelAcesso2, "LabelAcesso2", 5640, 5715, 255, 300, QStringLiteral(" 2"), tnr, 12, true, preto);
-    label(LabelAcesso3, "LabelAcesso3", 7500, 5265, 375, 375, QStringLiteral("ORX"), tnr, 11.25, false, preto);
+    // "ORX" in its font needs 32 pixels; the 25 of its design cut it to "DRX"
+    label(LabelAcesso3, "LabelAcesso3", 7455, 5265, 480, 375, QStringLiteral("ORX"), tnr, 11.25, false, preto);
     label(LabelAcesso4, "LabelAcesso4", 5925, 5715, 300, 300, QStringLiteral("3"), tnr, 12, true, preto);
     label(LabelAcesso5, "LabelAcesso5", 6270, 5715, 270, 300, QStringLiteral("4"), tnr, 12, true, preto);
     label(LabelAcesso6, "LabelAcesso6", 10560, 7710, 615, 375, QStringLiteral("Saida"), tnr, 12, false, branco)
