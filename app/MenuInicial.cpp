@@ -130,7 +130,7 @@ void MenuInicial::buildMenu() {
     texto(LabelInfoMenu, QString(), kVerdeClaro, 9.75, true);
     LabelInfoMenu->setAlignment(ui::vbCenter);
 
-    make(TextNovoNivel, QStringLiteral("TextNovoNivel"), nullptr, true, 2)->Move(120, 5340, 7710, 2640);
+    make(TextNovoNivel, QStringLiteral("TextNovoNivel"), nullptr, true, 2)->Move(120, 5340, 7800, 2940);
     TextNovoNivel->setFontSpec(QStringLiteral("Arial"), 8.25, true);
     TextNovoNivel->setAlignment(ui::vbCenter);
     TextNovoNivel->setText(kTextoIntroducao.join(QLatin1Char('\n')) + QLatin1Char('\n'));
@@ -138,12 +138,12 @@ void MenuInicial::buildMenu() {
 }
 
 void MenuInicial::buildEnrolment() {
-    make(SSPanelDadosComandante, QStringLiteral("SSPanelDadosComandante"))->Move(2460, 60, 5430, 7935);
+    make(SSPanelDadosComandante, QStringLiteral("SSPanelDadosComandante"))->Move(2460, 60, 5460, 8310);
     ui::SSPanel* p = SSPanelDadosComandante;
     p->setCaption(QStringLiteral("Ficha de Inscrição do Comandante da Nave"));
     p->Alignment = 6;
     p->setFontSpec(QStringLiteral("Arial"), 9.75, true);
-    p->setForeColor(ui::bgr(0x400000));
+    p->setForeColor(ui::bgr(0x80FFFF));  // on the card's dark header band
     p->setPicture(media::namedPicture(QStringLiteral("MenuInicial/SSPanelDadosComandante")));
     p->setBevels(2, 1, 1, 3);
     p->hide();
@@ -164,7 +164,7 @@ void MenuInicial::buildEnrolment() {
         {LabelNomeNave, "LabelNomeNave", "Nome da Nave:", TextNomeNave, "TextNomeNave", 25, 3300},
         {LabelCompanhia, "LabelCompanhia", "Nome da Companhia:", TextCompanhia, "TextCompanhia", 25, 3300},
     };
-    double topo = 480;
+    double topo = 780;
     for (const Caixa& c : caixas) {
         make(c.label, QString::fromLatin1(c.nomeLabel), p)->Move(240, topo, 3300, 240);
         texto(c.label, QString::fromUtf8(c.legenda), tinta, 8.25, true);
@@ -175,23 +175,23 @@ void MenuInicial::buildEnrolment() {
     }
 
     // the commander's photo as stored, and the chooser of a new one
-    make(CmdFoto, QStringLiteral("CmdFoto"), p)->Move(3840, 600, 1350, 1350);
+    make(CmdFoto, QStringLiteral("CmdFoto"), p)->Move(3840, 900, 1380, 1380);
     CmdFoto->setStretch(true);
     CmdFoto->BorderStyle = 1;
 
-    make(TextInfo, QStringLiteral("TextInfo"), p)->Move(240, 3120, 4950, 300);
+    make(TextInfo, QStringLiteral("TextInfo"), p)->Move(240, 3420, 4980, 300);
     TextInfo->setText(QStringLiteral("Selecção de Foto"));
     TextInfo->setAlignment(ui::vbCenter);
     TextInfo->setFontSpec(QStringLiteral("Arial"), 8.25, true);
     TextInfo->setLocked(true);
 
-    make(Drive1, QStringLiteral("Drive1"), p)->Move(240, 3510, 2400, 315);
-    make(Text1, QStringLiteral("Text1"), p)->Move(2760, 3510, 2430, 315);
+    make(Drive1, QStringLiteral("Drive1"), p)->Move(240, 3810, 2400, 315);
+    make(Text1, QStringLiteral("Text1"), p)->Move(2760, 3810, 2460, 315);
     Text1->setLocked(true);
-    make(Dir1, QStringLiteral("Dir1"), p)->Move(240, 3900, 2400, 3000);
-    make(File1, QStringLiteral("File1"), p)->Move(2760, 3900, 2430, 1560);
+    make(Dir1, QStringLiteral("Dir1"), p)->Move(240, 4200, 2400, 3000);
+    make(File1, QStringLiteral("File1"), p)->Move(2760, 4200, 2460, 1560);
     File1->setPattern(app::PadraoFotos);
-    make(CmdFoto2, QStringLiteral("CmdFoto2"), p)->Move(3300, 5580, 1320, 1320);
+    make(CmdFoto2, QStringLiteral("CmdFoto2"), p)->Move(3300, 5880, 1320, 1320);
     CmdFoto2->setStretch(true);
     CmdFoto2->BorderStyle = 1;
 
@@ -205,14 +205,14 @@ void MenuInicial::buildEnrolment() {
     File1->Click = [this] { File1_Click(); };
 
     face(make(SSCommandSubmeter, QStringLiteral("SSCommandSubmeter"), p), QStringLiteral("MenuInicial/SSCommandSubmeter"),
-         1080, 7200);
-    face(make(FechaSubmeter, QStringLiteral("FechaSubmeter"), p), QStringLiteral("MenuInicial/FechaSubmeter"), 2940, 7200);
+         1080, 7500);
+    face(make(FechaSubmeter, QStringLiteral("FechaSubmeter"), p), QStringLiteral("MenuInicial/FechaSubmeter"), 2940, 7500);
     SSCommandSubmeter->Click = [this] { SSCommandSubmeter_Click(); };
     FechaSubmeter->Click = [this] { FechaSubmeter_Click(); };
 }
 
 void MenuInicial::buildCredits() {
-    make(SSPanelEquipa, QStringLiteral("SSPanelEquipa"))->Move(0, 0, 7950, 8055);
+    make(SSPanelEquipa, QStringLiteral("SSPanelEquipa"))->Move(0, 0, 8040, 8430);
     ui::SSPanel* p = SSPanelEquipa;
     p->setBackColor(ui::colors::black());
     p->setBevels(2, 1, 1, 3);
@@ -282,11 +282,11 @@ void MenuInicial::buildCredits() {
         topo += 660;
     }
 
-    make(LabelColaborou, QStringLiteral("LabelColaborou"), p)->Move(2280, 4500, 2760, 300);
+    make(LabelColaborou, QStringLiteral("LabelColaborou"), p)->Move(2280, 4440, 2760, 480);
     texto(LabelColaborou, QStringLiteral("Lirena Kastell escritora do Livro QVL"), kCianoClaro, 8.25, true);
-    make(Label2Colaborou, QStringLiteral("Label2Colaborou"), p)->Move(2280, 4920, 2760, 300);
+    make(Label2Colaborou, QStringLiteral("Label2Colaborou"), p)->Move(2280, 5010, 2760, 300);
     texto(Label2Colaborou, QStringLiteral("eBook - QVL"), kCianoClaro, 8.25, true);
-    make(DescreveColaborou, QStringLiteral("DescreveColaborou"), p)->Move(2280, 5400, 2760, 900);
+    make(DescreveColaborou, QStringLiteral("DescreveColaborou"), p)->Move(2280, 5460, 2760, 900);
     texto(DescreveColaborou, QStringLiteral("Livro digital baseado e inspirado no jogo QVL e que acompanha o mesmo."),
           kVerdeClaro, 8.25, false);
     LabelColaborou->Click = [this] { LabelColaborou_Click(); };

@@ -2,13 +2,14 @@
 
 #include "data/Database.h"
 #include "data/SaveGame.h"
-#include "data/View.h"
+#include "data/Schema.h"
 #include "state/GameVariables.h"
 #include "ui/GameContext.h"
 
+#include <sqlite3.h>
+
 #include <array>
-#include <initializer_list>
-#include <utility>
+#include <vector>
 
 namespace data {
 
@@ -122,106 +123,80 @@ const CampoPlataforma kCamposPC[] = {
 
 // ---- Writing ---------------------------------------------------------------------------
 
-using Campos = std::initializer_list<std::pair<const char*, QVariant>>;
+QVariant txt(const char* s) { return s ? QVariant(QString::fromUtf8(s)) : QVariant(); }
+QString chave(const char* s) { return QString::fromUtf8(s); }
 
-// Edits the view's current row with the fields in their order and commits it.
-bool grava(View& v, Campos campos) {
-    if (!v.Edit()) return false;
-    for (const auto& [campo, valor] : campos)
-        if (!valor.isNull() && !v.set(campo, valor)) {
-            v.CancelUpdate();
-            return false;
-        }
-    if (v.Update()) return true;
-    v.CancelUpdate();
-    return false;
+// The row of that key gets the fields; every row the rewrites name is in the installed file, so
+// a missing one is a damaged file and fails the new game.
+bool grava(Database& db, const char* tabela, const QVariant& chave, const Campos& campos) {
+    return escreveLinha(db, tabela, chave, campos) == Escrita::Feita;
 }
 
-// The row with that key; the rewrites rely on every installed row being there.
-bool procura(View& v, const QString& chave) { return v.Seek("=", chave) && !v.NoMatch(); }
-
-QVariant txt(const char* s) { return s ? QVariant(QString::fromUtf8(s)) : QVariant(); }
-
-// The records of crew members who died aboard: the morgue keeps them from game to game.
-bool falecido(const View& v) {
-    return v.getText("StatusA") == QLatin1String("Falecido") || v.getText("Area") == QLatin1String("ORX - Morgue");
+// The station's pool, walked in stored order: the living available at the station again; the
+// records of crew members who died aboard stay in the morgue from game to game.
+bool pool(Database& db) {
+    const Table& t = *findTable(u"Disponiveis");
+    std::vector<qint64> vivos;
+    {
+        StatementUse st(db, "SELECT " + QByteArray(kRowColumn) + ", \"StatusA\", \"Area\" FROM \"Disponiveis\" ORDER BY " +
+                                kRowColumn);
+        if (!st) return false;
+        int rc;
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            const QString statusA = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+            const QString area = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)));
+            if (statusA != QLatin1String("Falecido") && area != QLatin1String("ORX - Morgue"))
+                vivos.push_back(sqlite3_column_int64(st.get(), 0));
+        }
+        if (rc != SQLITE_DONE) return false;
+    }
+    const Campos campos{{QStringLiteral("StatusA"), txt("Disponivel")},
+                        {QStringLiteral("StatusB"), txt("Inactivo")},
+                        {QStringLiteral("Area"), txt("ORX")}};
+    for (qint64 linha : vivos)
+        if (escreveLinhaGuardada(db, t, linha, campos) != Escrita::Feita) return false;
+    return true;
 }
 
 bool tabelas(Database& db) {
-    View comandante(db, "Comandante");
-    if (!comandante.hasRow() ||
-        !grava(comandante, {{"Verba", 200000}, {"TotElementos", 0}, {"Experiencia", 0}, {"Conhecimentos", 0}}))
+    if (!grava(db, "Comandante", {}, {{"Verba", 200000}, {"TotElementos", 0}, {"Experiencia", 0}, {"Conhecimentos", 0}}))
         return false;
-
-    View stocksORX(db, "StocksORX");
-    if (!stocksORX.hasRow() || !grava(stocksORX, {{"Oxigenio", 0}, {"Agua", 0}, {"Vitaminas", 0}})) return false;
-
-    View disponiveis(db, "Disponiveis");
-    if (!disponiveis.MoveFirst()) return false;
-    while (!disponiveis.Eof()) {
-        if (!falecido(disponiveis) &&
-            !grava(disponiveis, {{"StatusA", txt("Disponivel")}, {"StatusB", txt("Inactivo")}, {"Area", txt("ORX")}}))
-            return false;
-        if (!disponiveis.MoveNext()) return false;
-    }
-    disponiveis.MoveFirst();
-
-    View nave(db, "Nave");
+    if (!grava(db, "StocksORX", {}, {{"Oxigenio", 0}, {"Agua", 0}, {"Vitaminas", 0}})) return false;
+    if (!pool(db)) return false;
     for (const ModuloNave& m : kNave) {
-        const QString ChaveModulo = QString::fromUtf8(m.chave);
-        if (!nave.Index("IndPesquisa") || !procura(nave, ChaveModulo) ||
-            !grava(nave, {{"QuantUnid", m.quantUnid}, {"Estado", m.estado}, {"Activo", txt(m.activo)},
-                          {"Pesquisa", txt(m.pesquisa)}}))
-            return false;
+        const QString ChaveModulo = chave(m.chave);
+        Campos campos{{"QuantUnid", m.quantUnid}, {"Estado", m.estado}, {"Activo", txt(m.activo)}};
+        if (m.pesquisa) campos.emplace_back("Pesquisa", txt(m.pesquisa));
+        if (!grava(db, "Nave", ChaveModulo, campos)) return false;
     }
-
-    View modulosORX(db, "ModulosORX");
-    for (const ModuloEstacao& m : kModulosORX) {
-        if (!modulosORX.Index("IndMods") || !procura(modulosORX, QString::fromUtf8(m.chave)) ||
-            !grava(modulosORX, {{"QtMinStk", m.qtMinStk}, {"Estado", txt(m.estado)}, {"PremioAtr", txt(m.premioAtr)},
-                                {"PartesStk", m.partesStk}}))
+    for (const ModuloEstacao& m : kModulosORX)
+        if (!grava(db, "ModulosORX", chave(m.chave),
+                   {{"QtMinStk", m.qtMinStk}, {"Estado", txt(m.estado)}, {"PremioAtr", txt(m.premioAtr)},
+                    {"PartesStk", m.partesStk}}))
             return false;
-    }
-
-    View artefactos(db, "Artefactos");
-    for (int i = 1; i <= 10; ++i) {
-        if (!artefactos.Index("IndArt") || !procura(artefactos, QStringLiteral("Artefacto%1").arg(i)) ||
-            !grava(artefactos, {{"NumArt", 0}}))
-            return false;
-    }
+    for (int i = 1; i <= 10; ++i)
+        if (!grava(db, "Artefactos", QStringLiteral("Artefacto%1").arg(i), {{"NumArt", 0}})) return false;
     return true;
 }
 
 bool ship(Database& db, state::GameVariables& vars) {
-    View stocks(db, "NaveStocks");
-    if (!stocks.Index("IndStock")) return false;
     for (const Carga& c : kCarga) {
-        if (!procura(stocks, QString::fromUtf8(c.chave))) return false;
         QVariant valor = c.stock;
         for (state::Reserve r : state::kReserves)
             if (qstrcmp(state::stockKey(r), c.chave) == 0) {
                 vars.setReserve(r, 100);
                 valor = vars.reserve(r);
             }
-        if (!grava(stocks, {{"Stock", valor}})) return false;
+        if (!grava(db, "NaveStocks", chave(c.chave), {{"Stock", valor}})) return false;
     }
     return true;
 }
 
 bool plataformas(Database& db) {
-    View pc(db, "Plataformas");
-    if (!pc.Index("IndPC")) return false;
     for (size_t p = 0; p < std::size(kPlataformas); ++p) {
-        if (!procura(pc, QString::fromUtf8(kPlataformas[p])) || !pc.Edit()) return false;
-        for (const CampoPlataforma& c : kCamposPC)
-            if (!pc.set(c.campo, c.valor[p])) {
-                pc.CancelUpdate();
-                return false;
-            }
-        if (!pc.Update()) {
-            pc.CancelUpdate();
-            return false;
-        }
+        Campos campos;
+        for (const CampoPlataforma& c : kCamposPC) campos.emplace_back(c.campo, c.valor[p]);
+        if (!grava(db, "Plataformas", chave(kPlataformas[p]), campos)) return false;
     }
     return true;
 }

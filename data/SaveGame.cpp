@@ -1,11 +1,17 @@
 #include "data/SaveGame.h"
 
 #include "data/Database.h"
+#include "data/Schema.h"
+#include "data/SqlValue.h"
 #include "data/View.h"
 #include "state/GameVariables.h"
 #include "ui/GameContext.h"
 
+#include <sqlite3.h>
+
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <variant>
 
 namespace data {
@@ -70,18 +76,14 @@ bool carrega(Vars& vars, const Member& m, const View& v) {
     return true;
 }
 
-bool escreve(View& v, const QString& chave, const char* coluna, const QVariant& valor, const QString& titulo,
-             Faltas& faltas) {
-    if (!v.Seek("=", chave)) return false;
-    if (v.NoMatch()) {
-        faltas.titulos << titulo;
-        return true;
+bool escreve(Database& db, const char* tabela, const QString& chave, const char* coluna, const QVariant& valor,
+             const QString& titulo, Faltas& faltas) {
+    switch (escreveLinha(db, tabela, chave, {{QString::fromLatin1(coluna), valor}})) {
+    case Escrita::Feita: return true;
+    case Escrita::SemLinha: faltas.titulos << titulo; return true;
+    case Escrita::Falhou: return false;
     }
-    if (!v.Edit() || !v.set(coluna, valor) || !v.Update()) {
-        v.CancelUpdate();
-        return false;
-    }
-    return v.setBookmark(v.LastModified());
+    return false;
 }
 
 void caixa(ui::GameContext& ctx, const QString& titulo) { ctx.MsgBox(MsgArquivoCorrompido, ui::vbOKOnly, titulo); }
@@ -107,25 +109,92 @@ const QStringList& chavesReservas() {
 }
 
 bool escreveVariaveis(Database& db, const Vars& vars, Faltas& faltas) {
-    View v(db, "Variaveis");
-    if (!v.isOpen() || !v.Index("IndVar")) return false;
     for (const Guardada& g : kGuardadas)
-        if (!escreve(v, QString::fromLatin1(g.chave), colunaDe(g.variavel), valorDe(vars, g.variavel),
+        if (!escreve(db, "Variaveis", QString::fromLatin1(g.chave), colunaDe(g.variavel), valorDe(vars, g.variavel),
                      TituloReinstalarORX, faltas))
             return false;
     return true;
 }
 
 bool escreveReservas(Database& db, const Vars& vars, Faltas& faltas) {
-    View v(db, "NaveStocks");
-    if (!v.isOpen() || !v.Index("IndStock")) return false;
     for (state::Reserve r : state::kReserves) {
         const QVariant valor = r == state::Reserve::Oxigenio ? QVariant(qlonglong(vars.NivelOxigenio))
                                                              : QVariant(vars.reserve(r));
-        if (!escreve(v, QString::fromLatin1(state::stockKey(r)), "Stock", valor, TituloReinstalarVia, faltas))
+        if (!escreve(db, "NaveStocks", QString::fromLatin1(state::stockKey(r)), "Stock", valor, TituloReinstalarVia,
+                     faltas))
             return false;
     }
     return true;
+}
+
+Escrita escreveLinha(Database& db, const char* tabela, const QVariant& chave, const Campos& campos) {
+    const Table* t = findTable(QString::fromLatin1(tabela));
+    return t ? escreveLinha(db, *t, chave, campos) : Escrita::Falhou;
+}
+
+namespace {
+
+// The text of an UPDATE of these columns (with their folded keys) where onde holds, made once.
+const QByteArray& textoActualiza(const Table& t, const std::vector<int>& colunas, const QByteArray& onde) {
+    static std::map<std::tuple<const Table*, std::vector<int>, QByteArray>, QByteArray> feitos;
+    QByteArray& sql = feitos[{&t, colunas, onde}];
+    if (!sql.isEmpty()) return sql;
+    sql = "UPDATE " + quoted(t.name) + " SET ";
+    int n = 0;
+    auto junta = [&](const QString& coluna) {
+        if (n++) sql += ", ";
+        sql += quoted(coluna) + " = ?" + QByteArray::number(n);
+    };
+    for (int i : colunas) {
+        const Column& c = t.columns[size_t(i)];
+        junta(c.name);
+        if (hasFoldColumn(t, c)) junta(foldColumnName(c.name));
+    }
+    if (!onde.isEmpty()) sql += " WHERE " + onde + " = ?" + QByteArray::number(n + 1);
+    return sql;
+}
+
+// UPDATE of the given columns on the rows where onde equals valorOnde (every row when onde is empty).
+Escrita actualiza(Database& db, const Table& t, const Campos& campos, const QByteArray& onde, const QVariant& valorOnde) {
+    if (campos.empty()) return Escrita::Feita;
+    std::vector<int> colunas;
+    std::vector<QVariant> valores;
+    colunas.reserve(campos.size());
+    valores.reserve(campos.size() + 1);
+    for (const auto& [nome, valor] : campos) {
+        const int i = t.columnIndex(nome);
+        if (i < 0) return Escrita::Falhou;
+        const Column& c = t.columns[size_t(i)];
+        std::optional<QVariant> guardado = toStored(c, valor);
+        if (!guardado) return Escrita::Falhou;
+        colunas.push_back(i);
+        valores.push_back(*guardado);
+        if (hasFoldColumn(t, c)) valores.push_back(guardado->isNull() ? QString() : foldKey(guardado->toString()));
+    }
+    if (!onde.isEmpty()) valores.push_back(valorOnde);
+    StatementUse st(db, textoActualiza(t, colunas, onde));
+    if (!st) return Escrita::Falhou;
+    for (size_t i = 0; i < valores.size(); ++i) bindStored(st.get(), int(i) + 1, valores[i]);
+    if (sqlite3_step(st.get()) != SQLITE_DONE) return Escrita::Falhou;
+    db.wrote();
+    return sqlite3_changes(db.handle()) > 0 ? Escrita::Feita : Escrita::SemLinha;
+}
+
+}  // namespace
+
+Escrita escreveLinha(Database& db, const Table& t, const QVariant& chave, const Campos& campos) {
+    if (chave.isNull()) return actualiza(db, t, campos, {}, {});
+    const Index* indice = t.keyIndex();
+    const Column* c = indice ? t.column(indice->column) : nullptr;
+    if (!c || !hasFoldColumn(t, *c)) return Escrita::Falhou;
+    static std::map<const Table*, QByteArray> ondeChave;
+    QByteArray& onde = ondeChave[&t];
+    if (onde.isEmpty()) onde = quoted(foldColumnName(c->name));
+    return actualiza(db, t, campos, onde, foldKey(chave.toString()));
+}
+
+Escrita escreveLinhaGuardada(Database& db, const Table& t, qint64 linha, const Campos& campos) {
+    return actualiza(db, t, campos, kRowColumn, qlonglong(linha));
 }
 
 void mostraFaltas(ui::GameContext& ctx, const Faltas& faltas) {

@@ -3,6 +3,9 @@
 // NaveStocks rows. Every other lasting state is written by the screens as it changes.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <utility>
+#include <vector>
 
 namespace state { struct GameVariables; }
 namespace ui { class GameContext; }
@@ -10,7 +13,7 @@ namespace ui { class GameContext; }
 namespace data {
 
 class Database;
-class View;
+struct Table;
 
 // Titles of the box "Arquivo Corrompido!" shown for a saved row that is missing.
 inline const QString TituloReinstalarORX = QStringLiteral("É conveniente reinstalar o jogo: ORX Via Tarsa.");
@@ -41,5 +44,16 @@ struct Faltas {
 bool escreveVariaveis(Database& db, const state::GameVariables& vars, Faltas& faltas);
 bool escreveReservas(Database& db, const state::GameVariables& vars, Faltas& faltas);
 void mostraFaltas(ui::GameContext& ctx, const Faltas& faltas);
+
+// Writes columns of one row in a single statement, every value bound and stored as its column
+// keeps it: the row whose key (on the table's key index) is chave, or with a null chave the
+// table's single row. Reads nothing of the row: the saves and the new game's rewrites write
+// fixed columns of fixed rows, and a view would first read the whole row, pictures included.
+enum class Escrita { Feita, SemLinha, Falhou };
+using Campos = std::vector<std::pair<QString, QVariant>>;
+Escrita escreveLinha(Database& db, const Table& t, const QVariant& chave, const Campos& campos);
+Escrita escreveLinha(Database& db, const char* tabela, const QVariant& chave, const Campos& campos);
+// The same for the row in that place of the stored order (a walk's row).
+Escrita escreveLinhaGuardada(Database& db, const Table& t, qint64 linha, const Campos& campos);
 
 }  // namespace data
