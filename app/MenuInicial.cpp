@@ -86,31 +86,28 @@ void MenuInicial::build() {
     buildCredits();
 }
 
-void MenuInicial::buildMenu() {
-    const double esquerda = 120;
-    double topo = 120;
-    struct Botao {
-        ui::SSCommand*& slot;
-        const char* nome;
-        void (MenuInicial::*click)();
-    };
-    const Botao botoes[] = {
-        {SSCommandNovoJogo, "SSCommandNovoJogo", &MenuInicial::SSCommandNovoJogo_Click},
-        {SSCommandAbreJogo, "SSCommandAbreJogo", &MenuInicial::SSCommandAbreJogo_Click},
-        {SSCommandVideo, "SSCommandVideo", &MenuInicial::SSCommandVideo_Click},
-        {SSCommandAjuda, "SSCommandAjuda", &MenuInicial::SSCommandAjuda_Click},
-        {SSCommandEquipa, "SSCommandEquipa", &MenuInicial::SSCommandEquipa_Click},
-        {SSCommandArgumento, "SSCommandArgumento", &MenuInicial::SSCommandArgumento_Click},
-        {SSCommandRecord, "SSCommandRecord", &MenuInicial::SSCommandRecord_Click},
-        {SSCommandSaida, "SSCommandSaida", &MenuInicial::SSCommandSaida_Click},
-    };
+void MenuInicial::colunaDeBotoes(QWidget* onde, std::initializer_list<Botao> botoes, double esquerda, double topo,
+                                 double intervalo) {
     for (const Botao& b : botoes) {
         const QString nome = QString::fromLatin1(b.nome);
         if (b.click == &MenuInicial::SSCommandSaida_Click) topo += 150;  // the exit stands apart
-        face(make(b.slot, nome), QStringLiteral("MenuInicial/") + nome, esquerda, topo);
+        face(make(b.slot, nome, onde), QStringLiteral("MenuInicial/") + nome, esquerda, topo);
         b.slot->Click = [this, f = b.click] { (this->*f)(); };
-        topo += b.slot->Height() + 30;
+        topo += b.slot->Height() + intervalo;
     }
+}
+
+void MenuInicial::buildMenu() {
+    colunaDeBotoes(nullptr,
+                   {{SSCommandNovoJogo, "SSCommandNovoJogo", &MenuInicial::SSCommandNovoJogo_Click},
+                    {SSCommandAbreJogo, "SSCommandAbreJogo", &MenuInicial::SSCommandAbreJogo_Click},
+                    {SSCommandVideo, "SSCommandVideo", &MenuInicial::SSCommandVideo_Click},
+                    {SSCommandAjuda, "SSCommandAjuda", &MenuInicial::SSCommandAjuda_Click},
+                    {SSCommandEquipa, "SSCommandEquipa", &MenuInicial::SSCommandEquipa_Click},
+                    {SSCommandArgumento, "SSCommandArgumento", &MenuInicial::SSCommandArgumento_Click},
+                    {SSCommandRecord, "SSCommandRecord", &MenuInicial::SSCommandRecord_Click},
+                    {SSCommandSaida, "SSCommandSaida", &MenuInicial::SSCommandSaida_Click}},
+                   120, 120, 30);
 
     // the status line explains the button under the pointer; "AJUDA" and "ARGUMENTO" have none
     auto estado = [this](ui::SSCommand* b, std::function<QString()> msg) {
@@ -218,24 +215,12 @@ void MenuInicial::buildCredits() {
     p->setBevels(2, 1, 1, 3);
     p->hide();
 
-    struct Botao {
-        ui::SSCommand*& slot;
-        const char* nome;
-        void (MenuInicial::*click)();
-    };
-    const Botao botoes[] = {
-        {AcercaEquipa, "AcercaEquipa", &MenuInicial::AcercaEquipa_Click},
-        {AcercaColaboradores, "AcercaColaboradores", &MenuInicial::AcercaColaboradores_Click},
-        {Dedicatoria, "Dedicatoria", &MenuInicial::Dedicatoria_Click},
-        {SSCommandFechaEquipa, "SSCommandFechaEquipa", &MenuInicial::SSCommandFechaEquipa_Click},
-    };
-    double topo = 240;
-    for (const Botao& b : botoes) {
-        const QString nome = QString::fromLatin1(b.nome);
-        face(make(b.slot, nome, p), QStringLiteral("MenuInicial/") + nome, 240, topo);
-        b.slot->Click = [this, f = b.click] { (this->*f)(); };
-        topo += b.slot->Height() + 120;
-    }
+    colunaDeBotoes(p,
+                   {{AcercaEquipa, "AcercaEquipa", &MenuInicial::AcercaEquipa_Click},
+                    {AcercaColaboradores, "AcercaColaboradores", &MenuInicial::AcercaColaboradores_Click},
+                    {Dedicatoria, "Dedicatoria", &MenuInicial::Dedicatoria_Click},
+                    {SSCommandFechaEquipa, "SSCommandFechaEquipa", &MenuInicial::SSCommandFechaEquipa_Click}},
+                   240, 240, 120);
 
     auto imagem = [&](ui::Image*& slot, const char* nome, double left, double top, double w = -1, double h = -1) {
         const QString n = QString::fromLatin1(nome);
@@ -275,7 +260,7 @@ void MenuInicial::buildCredits() {
         {LabelSorel, "LabelSorel", "Sorel Kastell - [Pesquisa]  Recolha de Dados e Voz da Vessa."},
         {LabelDovan, "LabelDovan", "Dovan Kastell - Desenvolvimento dos Vitabox para o QVL."},
     };
-    topo = 5340;
+    double topo = 5340;
     for (const Linha& l : linhas) {
         make(l.slot, QString::fromLatin1(l.nome), p)->Move(1920, topo, 5880, 600);
         texto(l.slot, QString::fromUtf8(l.texto), kCianoClaro, 8.25, true);

@@ -96,6 +96,14 @@ protected:
 private:
     enum class Inscricao { Aceite, NaoIdentificado, Falhou };
     Inscricao gravaDadosCmd();
+    struct Botao {
+        ui::SSCommand*& slot;
+        const char* nome;
+        void (MenuInicial::*click)();
+    };
+    // A column of picture buttons, each with its face and its click.
+    void colunaDeBotoes(QWidget* onde, std::initializer_list<Botao> botoes, double esquerda, double topo,
+                        double intervalo);
     void buildMenu();
     void buildEnrolment();
     void buildCredits();
