@@ -1,0 +1,79 @@
+#include "bridge/DispFichaCmd.h"
+
+#include "media/Pictures.h"
+
+ORX_REGISTER_FORM(DispFichaCmd)
+
+namespace {
+
+struct Linha {
+    ui::Label* DispFichaCmd::*legenda;
+    const char* nomeLegenda;
+    const char* texto;
+    ui::Label* DispFichaCmd::*valor;
+    const char* nomeValor;
+    const char* campo;
+};
+
+const Linha kLinhas[] = {
+    {&DispFichaCmd::Labelnome, "Labelnome", "Nome Cmd.:", &DispFichaCmd::LabelNomeDisp, "LabelNomeDisp", "Nome"},
+    {&DispFichaCmd::Labelidade, "Labelidade", "Idade:", &DispFichaCmd::LabelDispIdade, "LabelDispIdade", "Idade"},
+    {&DispFichaCmd::Labelverba, "Labelverba", "Verba disponivel:", &DispFichaCmd::LabelDispVerba, "LabelDispVerba",
+     "Verba"},
+    {&DispFichaCmd::Labelconhecimentos, "Labelconhecimentos", "Nº de conhecimentos adquiridos:",
+     &DispFichaCmd::LabelDispConhec, "LabelDispConhec", "Conhecimentos"},
+    {&DispFichaCmd::Labelexperiencia, "Labelexperiencia", "Experiência adquirida:", &DispFichaCmd::LabelDispExp,
+     "LabelDispExp", "Experiencia"},
+    {&DispFichaCmd::Labelnave, "Labelnave", "Nome Nave:", &DispFichaCmd::LabelDispNave, "LabelDispNave", "NomeNave"},
+    {&DispFichaCmd::Labelcompanhia, "Labelcompanhia", "Companhia:", &DispFichaCmd::LabelDispComp, "LabelDispComp",
+     "Companhia"},
+};
+
+}  // namespace
+
+void DispFichaCmd::build() {
+    setCaption(QString(28, QLatin1Char(' ')) + QStringLiteral("Ficha de Comandante"));
+    setBorderStyle(ui::bsFixedToolWindow);
+    setShowInTaskbar(false);
+    setTwipsGeometry(3000, 2100, 6600, 4500);
+    setBackColor(ui::colors::black());
+    setPicture(media::namedPicture(QStringLiteral("DispFichaCmd/Background")));
+    MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
+
+    make(FotoCmd, QStringLiteral("FotoCmd"))->Move(4980, 360, 1320, 1320);
+    FotoCmd->setStretch(true);
+    FotoCmd->BorderStyle = 1;
+
+    const QColor amarelo = ui::bgr(0xC0FFFF);
+    const QString arial = QStringLiteral("Arial");
+    double topo = 360;
+    for (const Linha& l : kLinhas) {
+        ui::Label* legenda = make(this->*l.legenda, QString::fromLatin1(l.nomeLegenda));
+        legenda->Move(300, topo, 2640, 270);
+        legenda->setCaption(QString::fromUtf8(l.texto));
+        ui::Label* valor = make(this->*l.valor, QString::fromLatin1(l.nomeValor));
+        valor->Move(2970, topo, 1920, 270);
+        for (ui::Label* c : {legenda, valor}) {
+            c->setFontSpec(arial, 8.25, true);
+            c->setForeColor(amarelo);
+        }
+        topo += 510;
+    }
+}
+
+void DispFichaCmd::Form_Load() {
+    // the card only reads: neither view may store anything
+    if (DataFichaCmd.open(*this, "Comandante")) {
+        DataFichaCmd.setReadOnly(true);
+        for (const Linha& l : kLinhas) DataFichaCmd.bind(this->*l.valor, l.campo);
+    }
+    if (DataFotoCmd.open(*this, "Contratados")) {
+        DataFotoCmd.setReadOnly(true);
+        DataFotoCmd.bind(FotoCmd, "Foto");
+    }
+}
+
+// The commander's figures move under other screens; the photo does not.
+void DispFichaCmd::Form_MouseMove() {
+    if (DataFichaCmd.isOpen()) DataFichaCmd.Refresh();
+}
