@@ -24,7 +24,11 @@ RotasNavegacao::~RotasNavegacao() = default;
 
 void RotasNavegacao::build() {
     setCaption(QString(78, QLatin1Char(' ')) + QStringLiteral("Rotas de Navegação"));
-    setTwipsGeometry(0, 300, 12030, 8745);
+    // The footer's last row (the "ORX", "ART" and "INF" labels, the diary button) lies below
+    // what a window 8745 twips high shows once its caption is taken; the window is that high
+    // inside instead, so the whole footer is seen.
+    const QMargins moldura = frameMarginsPx(ui::bsFixedToolWindow, true);
+    setTwipsGeometry(0, 300, 12030, 8745 + ui::pxToTwips(moldura.top() + moldura.bottom()));
     setBorderStyle(ui::bsFixedToolWindow);
     setControlBox(false);
     setMinMaxButtons(false, false);
@@ -46,7 +50,8 @@ void RotasNavegacao::build() {
 
 void RotasNavegacao::buildSector() {
     make(ImageGrelha, "ImageGrelha")->Move(0, 0, cm(12000), cm(7200));
-    ImageGrelha->setPicture(janela("ImageGrelha"));
+    // opaque, so that what moves over it repaints by copying it rather than blending it
+    ImageGrelha->setPicture(QPixmap::fromImage(janela("ImageGrelha").toImage().convertToFormat(QImage::Format_RGB32)));
     make(Rodape, "Rodape")->Move(0, cm(6000), cm(11970), cm(2685));
     Rodape->setPicture(janela("Rodape"));
     make(ImagePC, "ImagePC")->Move(cm(2880), cm(1800), cm(480), cm(480));
@@ -59,17 +64,15 @@ void RotasNavegacao::buildSector() {
 
 void RotasNavegacao::buildConsole() {
     // Channels 1 to 5: hidden until their switch is on, written whether shown or not.
-    struct Canal { ui::Label*& label; const char* nome; double top, width; uint32_t cor; };
+    struct Canal { ui::Label*& label; const char* nome; double top; uint32_t cor; };
     const Canal canais[] = {
-        {InfoBordo, "InfoBordo", 4800, 9915, 0xFFFFC0},
-        {InfoBordo2, "InfoBordo2", 5040, 9915, 0xFFFFC0},
-        {MsgRelatorio, "MsgRelatorio", 5280, 8595, 0xC0FFFF},
-        {MsgTripulantes, "MsgTripulantes", 5520, 7995, 0xC0FFC0},
-        {MsgStatus, "MsgStatus", 5760, 7335, 0xFFFFFF},
+        {InfoBordo, "InfoBordo", 4800, 0xFFFFC0},      {InfoBordo2, "InfoBordo2", 5040, 0xFFFFC0},
+        {MsgRelatorio, "MsgRelatorio", 5280, 0xC0FFFF}, {MsgTripulantes, "MsgTripulantes", 5520, 0xC0FFC0},
+        {MsgStatus, "MsgStatus", 5760, 0xFFFFFF},
     };
     int n = 1;
     for (const Canal& c : canais) {
-        make(c.label, c.nome)->Move(cm(600), cm(c.top), cm(c.width), cm(240));
+        make(c.label, c.nome)->Move(cm(600), cm(c.top), cm(9915), cm(240));
         c.label->setForeColor(ui::bgr(c.cor));
         c.label->setCaption(QStringLiteral("[%1º]-Sistema de Comunicação Activo").arg(n++));
         c.label->setVisible(false);
@@ -246,10 +249,10 @@ void RotasNavegacao::buildStationMessages() {
     titulo->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);
     make(LabelNomeChave, "LabelNomeChave", p)->Move(1020, 120, 2235, 240);
     LabelNomeChave->setForeColor(ui::bgr(0xFFFF));
-    make(LabelAccaoChave, "LabelAccaoChave", p)->Move(120, 420, 3135, 480);
+    make(LabelAccaoChave, "LabelAccaoChave", p)->Move(120, 420, 3135, 600);
     LabelAccaoChave->setCaption(QStringLiteral("* * * * * *"));
     LabelAccaoChave->setForeColor(ui::bgr(0xFFFFC0));
-    make(ImageChave, "ImageChave", p)->Move(120, 960, 3135, 2040);
+    make(ImageChave, "ImageChave", p)->Move(120, 1080, 3135, 1920);
     ImageChave->setStretch(true);
     make(TextInfoChave, "TextInfoChave", p, true, 2)->Move(120, 3060, 3135, 1560);
     TextInfoChave->setLocked(true);

@@ -8,6 +8,7 @@
 // The clock's order lives in flight/ContaTempo.cpp and calls every routine by name; the
 // routines it calls are virtual so that a test can watch the order without their effects.
 #include "data/View.h"
+#include "flight/LinhaAjuda.h"
 #include "state/GameVariables.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -116,7 +117,7 @@ public:
     ui::Label* MsgMensais = nullptr;     // the two monthly lines near the top
     ui::Label* Msg2Mensais = nullptr;
     ui::Label* Legenda = nullptr;        // status line of mouse-over help
-    ui::Label* InfoAjuda = nullptr;      // scrolling help line
+    LinhaAjuda* InfoAjuda = nullptr;     // scrolling help line
     ui::Label* LabelSC1 = nullptr;       // channel switches
     ui::Label* LabelSC2 = nullptr;
     ui::Label* LabelSC3 = nullptr;

@@ -1,0 +1,170 @@
+// The flight screen left idle (its timers running, nothing else happening) next to a bare Qt
+// window running timers of the same intervals, in one run. Each measures the process's CPU
+// time over a few seconds of wall time; the ratio is printed at the end and should stay
+// under 1.5. A third run has the bare window's timers do in plain Qt the drawing the idle
+// flight screen does (its help line moves and brightens every 16 ms), which tells the cost
+// of that drawing apart from the cost of the game's layer.
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "flight/RotasNavegacao.h"
+#include "state/GameVariables.h"
+#include "ui/Fakes.h"
+#include "ui/Services.h"
+#include "ui/Timer.h"
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QLabel>
+#include <QWidget>
+#include <cmath>
+#include <functional>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kSegundos = 3;
+
+double cpuSegundos() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// CPU seconds the process spends while the event loop runs for the wall time given.
+double cpuDuranteLaco(int ms) {
+    QEventLoop laco;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &laco, &QEventLoop::quit);
+    const double antes = cpuSegundos();
+    laco.exec();
+    return cpuSegundos() - antes;
+}
+
+std::map<std::string, double>& medidas() {
+    static std::map<std::string, double> m;
+    return m;
+}
+
+void regista(benchmark::State& state, const char* nome, double cpu) {
+    state.SetIterationTime(cpu);
+    state.counters["cpu_ms_por_s"] = cpu * 1000.0 / kSegundos;
+    medidas()[nome] += cpu;
+}
+
+// The flight screen on the game's own services and a copy of the installed database.
+void FlightIdle(benchmark::State& state) {
+    QTemporaryDir pasta;
+    const QString destino = QDir(pasta.path()).filePath(QString::fromLatin1(data::kDatabaseFile));
+    QFile::copy(QDir(QStringLiteral(ORX_GAMEFILES_DIR)).filePath(QString::fromLatin1(data::kDatabaseFile)), destino);
+    QFile(destino).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    auto db = data::Database::open(destino);
+    if (!db) {
+        state.SkipWithError("no installed database");
+        return;
+    }
+    ui::SystemClock clock;
+    ui::StdRandom random(7);
+    ui::ScriptedMessageBoxes messages;
+    ui::SilentSound sound;
+    ui::RecordingDocuments documents;
+    ui::QtTimerEngine timers;
+    state::GameVariables vars;
+    vars.newGame();
+    ui::GameContext ctx(clock, random, messages, sound, documents, timers, vars);
+    ctx.gameFolder = pasta.path();
+    ctx.db = db.get();
+    RotasNavegacao voo(ctx);
+    voo.Show();
+    cpuDuranteLaco(300);  // first paint and first ticks
+    for (auto _ : state) regista(state, "flight", cpuDuranteLaco(kSegundos * 1000));
+    voo.Unload();
+}
+
+// A bare window of the same size with timers of the same intervals, doing nothing.
+void BareQtWindow(benchmark::State& state) {
+    QWidget janela;
+    janela.resize(796, 583);
+    janela.show();
+    for (int intervalo : {1000, ui::Timer::kFloorMs, 850, 100}) {
+        auto* t = new QTimer(&janela);
+        t->setTimerType(Qt::PreciseTimer);
+        QObject::connect(t, &QTimer::timeout, [] {});
+        t->start(intervalo);
+    }
+    cpuDuranteLaco(300);
+    for (auto _ : state) regista(state, "bare", cpuDuranteLaco(kSegundos * 1000));
+}
+
+// The same window whose timers do in plain Qt what the idle flight screen shows: the help
+// line moved 0.1 cm and brightened every 16 ms over the sector picture, the footer's next
+// picture cell every 850 ms.
+void BareQtSameWork(benchmark::State& state) {
+    QWidget janela;
+    janela.resize(796, 583);
+    QPalette negro = janela.palette();
+    negro.setColor(QPalette::Window, Qt::black);
+    janela.setPalette(negro);
+    janela.setAutoFillBackground(true);
+    auto* fundo = new QLabel(&janela);
+    QImage estrelas(800, 480, QImage::Format_RGB32);
+    estrelas.fill(QColor(4, 6, 20));
+    fundo->setPixmap(QPixmap::fromImage(estrelas));
+    fundo->setGeometry(0, 0, 800, 480);
+    auto* linha = new QLabel(QStringLiteral("Consulte o dia 1 no Diário de bordo para obter ajuda."), &janela);
+    linha->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+    linha->setGeometry(103, -1, 391, 17);
+    auto* celula = new QLabel(&janela);
+    celula->setGeometry(593, 364, 182, 149);
+    QPixmap celulas[2] = {QPixmap(182, 149), QPixmap(182, 149)};
+    celulas[0].fill(Qt::darkBlue);
+    celulas[1].fill(Qt::darkCyan);
+    janela.show();
+    double x = 103 * 15.0 / 567.0;
+    int cor = 0, n = 0;
+    auto relogio = [&](int intervalo, std::function<void()> f) {
+        auto* t = new QTimer(&janela);
+        t->setTimerType(Qt::PreciseTimer);
+        QObject::connect(t, &QTimer::timeout, f);
+        t->start(intervalo);
+    };
+    relogio(1000, [] {});
+    relogio(ui::Timer::kFloorMs, [&] {
+        x = x > 14.5 ? -391 * 15.0 / 567.0 : x + 0.1;
+        linha->move(int(std::lround(x * 567.0 / 15.0)), -1);
+        cor = cor >= 255 ? 5 : cor + 5;
+        QPalette p = linha->palette();
+        p.setColor(QPalette::WindowText, QColor(cor, cor, cor));
+        linha->setPalette(p);
+    });
+    relogio(850, [&] { celula->setPixmap(celulas[++n % 2]); });
+    relogio(100, [] {});
+    cpuDuranteLaco(300);
+    for (auto _ : state) regista(state, "same", cpuDuranteLaco(kSegundos * 1000));
+}
+
+BENCHMARK(BareQtWindow)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareQtSameWork)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(FlightIdle)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const double bare = medidas()["bare"], same = medidas()["same"], flight = medidas()["flight"];
+    if (bare > 0 && flight > 0)
+        std::printf("\nflight screen idle / bare window, empty timers:   %5.2fx (should stay under 1.5x)\n",
+                    flight / bare);
+    if (same > 0 && flight > 0)
+        std::printf("flight screen idle / bare window, same drawing:   %5.2fx\n", flight / same);
+    return 0;
+}
