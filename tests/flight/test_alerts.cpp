@@ -53,18 +53,15 @@ void poeNivel(state::GameVariables& v, const QString& r, double n) {
     else if (r == "comida") v.NivelVitaminas = n;
     else v.NivelAgua = n;
 }
-double flagDe(const state::GameVariables& v, const QString& r) {
-    if (r == "energia") return v.AlertaDE;
-    if (r == "oxigenio") return v.AlertaRO;
-    if (r == "comida") return v.AlertaBV;
-    return v.AlertaRA;
+// The flag and the deadline of a reserve's alert.
+std::pair<double, double> alerta(const state::GameVariables& v, const QString& r) {
+    if (r == "energia") return {v.AlertaDE, v.PrazoDE};
+    if (r == "oxigenio") return {v.AlertaRO, v.PrazoRO};
+    if (r == "comida") return {v.AlertaBV, v.PrazoBV};
+    return {v.AlertaRA, v.PrazoRA};
 }
-double prazoDe(const state::GameVariables& v, const QString& r) {
-    if (r == "energia") return v.PrazoDE;
-    if (r == "oxigenio") return v.PrazoRO;
-    if (r == "comida") return v.PrazoBV;
-    return v.PrazoRA;
-}
+double flagDe(const state::GameVariables& v, const QString& r) { return alerta(v, r).first; }
+double prazoDe(const state::GameVariables& v, const QString& r) { return alerta(v, r).second; }
 
 bool perdido(VooC& g) { return g.f().SSPanelJogoPerdido->Visible(); }
 

@@ -27,20 +27,20 @@ public:
 
 using VooC = Voo<RotasContadas>;
 
-std::optional<double> variavelGravada(testing_support::TestGameWithDb& g, const char* chave) {
-    data::View v(g.d(), "Variaveis");
-    v.Index("IndVar");
+// The number a saved row holds, if any.
+std::optional<double> gravado(testing_support::TestGameWithDb& g, const char* tabela, const char* indice,
+                              const char* chave, const char* coluna) {
+    data::View v(g.d(), QString::fromLatin1(tabela));
+    v.Index(QString::fromLatin1(indice));
     v.Seek("=", QString::fromLatin1(chave));
-    if (v.NoMatch() || v.isNull("ValorNum")) return std::nullopt;
-    return v.getNumber("ValorNum");
+    if (v.NoMatch() || v.isNull(QString::fromLatin1(coluna))) return std::nullopt;
+    return v.getNumber(QString::fromLatin1(coluna));
 }
-
+std::optional<double> variavelGravada(testing_support::TestGameWithDb& g, const char* chave) {
+    return gravado(g, "Variaveis", "IndVar", chave, "ValorNum");
+}
 std::optional<double> reservaGravada(testing_support::TestGameWithDb& g, const char* chave) {
-    data::View v(g.d(), "NaveStocks");
-    v.Index("IndStock");
-    v.Seek("=", QString::fromLatin1(chave));
-    if (v.NoMatch() || v.isNull("Stock")) return std::nullopt;
-    return v.getNumber("Stock");
+    return gravado(g, "NaveStocks", "IndStock", chave, "Stock");
 }
 
 // A game worth saving: every saved value differs from what the fixture file holds.
