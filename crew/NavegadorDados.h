@@ -1,0 +1,41 @@
+#pragma once
+// A record navigator: the captioned strip with first / previous / next / last buttons that
+// moves a view over its table. The forms layer has none, so the crew screen keeps its own.
+#include "ui/Control.h"
+#include <QString>
+
+namespace data { class View; }
+
+namespace crew {
+
+class NavegadorDados : public ui::Control {
+    Q_OBJECT
+public:
+    enum Botao { Primeiro = 0, Anterior = 1, Seguinte = 2, Ultimo = 3 };
+
+    explicit NavegadorDados(QWidget* parent);
+    void setView(data::View* v) { view_ = v; }
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& s) { caption_ = s; update(); }
+    QColor BackColor{0xC0, 0xC0, 0xC0};
+    QColor ForeColor{0, 0, 0};
+
+    // A press of one of the four buttons, as the player's hand gives it (mouse events too).
+    void prime(Botao b);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    int botaoEm(const QPoint& p) const;   // -1 over the caption
+    QRect rectBotao(int b) const;
+    void move(int b);
+
+    data::View* view_ = nullptr;
+    QString caption_;
+    int premido_ = -1;
+};
+
+}  // namespace crew
