@@ -24,11 +24,7 @@ RotasNavegacao::~RotasNavegacao() = default;
 
 void RotasNavegacao::build() {
     setCaption(QString(78, QLatin1Char(' ')) + QStringLiteral("Rotas de Navegação"));
-    // The footer's last row (the "ORX", "ART" and "INF" labels, the diary button) lies below
-    // what a window 8745 twips high shows once its caption is taken; the window is that high
-    // inside instead, so the whole footer is seen.
-    const QMargins moldura = frameMarginsPx(ui::bsFixedToolWindow, true);
-    setTwipsGeometry(0, 300, 12030, 8745 + ui::pxToTwips(moldura.top() + moldura.bottom()));
+    setTwipsGeometry(0, 300, 12030, 8745);
     setBorderStyle(ui::bsFixedToolWindow);
     setControlBox(false);
     setMinMaxButtons(false, false);
