@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "BenchRatios.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <cstdio>
@@ -148,34 +149,9 @@ BENCHMARK(Commit_Bare);
 BENCHMARK(Walk_View);
 BENCHMARK(Walk_Bare);
 
-// Keeps each run's time per iteration so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ns;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) ns[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nview / bare SQLite (should stay within 3x):\n");
-    bool within = true;
-    for (const char* work : {"Seek", "Commit", "Walk"}) {
-        const auto v = reporter.ns.find(std::string(work) + "_View");
-        const auto b = reporter.ns.find(std::string(work) + "_Bare");
-        if (v == reporter.ns.end() || b == reporter.ns.end() || b->second <= 0) continue;
-        const double ratio = v->second / b->second;
-        within = within && ratio <= 3.0;
-        std::printf("  %-7s %6.2fx\n", work, ratio);
-    }
-    std::printf(within ? "all within 3x\n" : "SOME ABOVE 3x\n");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndPrintRatios(argc, argv, {"Seek", "Commit", "Walk"}, "_View", "_Bare", "view / bare SQLite", 3.0);
 }

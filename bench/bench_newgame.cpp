@@ -7,12 +7,12 @@
 #include "data/Schema.h"
 #include "data/View.h"
 #include "state/GameVariables.h"
-#include "ui/Fakes.h"
-#include "ui/GameContext.h"
+#include "DbFixture.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "BenchRatios.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <cstdio>
@@ -23,28 +23,14 @@
 namespace {
 
 // The installed database in a folder of its own, with a game context on it.
-struct Fixture {
-    QTemporaryDir dir;
+struct Fixture : testing_support::TestGame {
     std::unique_ptr<data::Database> db;
-    ui::FakeClock clock;
-    ui::ScriptedRandom random;
-    ui::ScriptedMessageBoxes messages;
-    ui::NullSound sound;
-    ui::RecordingDocuments documents;
-    ui::ManualTimers timers;
-    state::GameVariables vars;
-    std::unique_ptr<ui::GameContext> ctx;
-
     Fixture() {
-        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(data::kDatabaseFile));
-        const QString installed = QDir(QStringLiteral(ORX_GAMEFILES_DIR)).filePath(QString::fromLatin1(data::kDatabaseFile));
-        if (!QFile::copy(installed, path)) {
-            std::fprintf(stderr, "no installed database at %s: build orx_gamefiles first\n", qPrintable(installed));
+        if (!testing_support::copyInstalledDatabase(folder.path())) {
+            std::fprintf(stderr, "no installed database: build orx_gamefiles first\n");
             std::exit(1);
         }
-        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        db = data::Database::open(path);
-        ctx = std::make_unique<ui::GameContext>(clock, random, messages, sound, documents, timers, vars);
+        db = data::Database::open(testing_support::gameDatabasePath(folder.path()));
         ctx->db = db.get();
         vars.newGame();
     }
@@ -221,34 +207,10 @@ BENCHMARK(NewGame_Bare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Save_Routines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Save_Bare)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ns;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) ns[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\ngame routines / bare SQLite in one transaction (should stay within 3x):\n");
-    bool within = true;
-    for (const char* work : {"NewGame", "Save"}) {
-        const auto v = reporter.ns.find(std::string(work) + "_Routines");
-        const auto b = reporter.ns.find(std::string(work) + "_Bare");
-        if (v == reporter.ns.end() || b == reporter.ns.end() || b->second <= 0) continue;
-        const double ratio = v->second / b->second;
-        within = within && ratio <= 3.0;
-        std::printf("  %-8s %6.2fx\n", work, ratio);
-    }
-    std::printf(within ? "all within 3x\n" : "SOME ABOVE 3x\n");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndPrintRatios(argc, argv, {"NewGame", "Save"}, "_Routines", "_Bare", "game routines / bare SQLite in one transaction", 3.0);
 }
