@@ -20,8 +20,8 @@ QPixmap setaNavegador(int sentido, bool ate) {
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(Qt::NoPen);
     g.setBrush(Qt::black);
-    const double meio = 9, ponta = meio + sentido * -4.5, base = meio + sentido * 4.5;
-    g.drawPolygon(QPolygonF({QPointF(ponta + (ate ? sentido * 1.5 : 0), 7), QPointF(base, 2.5), QPointF(base, 11.5)}));
+    const double ponta = sentido < 0 ? (ate ? 6 : 5) : (ate ? 12 : 13), base = ponta - sentido * 8;
+    g.drawPolygon(QPolygonF({QPointF(ponta, 7), QPointF(base, 2.5), QPointF(base, 11.5)}));
     if (ate) g.drawRect(QRectF(sentido < 0 ? 3 : 13, 2.5, 2, 9));
     return p;
 }

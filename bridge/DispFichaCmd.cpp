@@ -49,10 +49,10 @@ void DispFichaCmd::build() {
     double topo = 360;
     for (const Linha& l : kLinhas) {
         ui::Label* legenda = make(this->*l.legenda, QString::fromLatin1(l.nomeLegenda));
-        legenda->Move(300, topo, 2640, 270);
+        legenda->Move(300, topo, 2790, 270);
         legenda->setCaption(QString::fromUtf8(l.texto));
         ui::Label* valor = make(this->*l.valor, QString::fromLatin1(l.nomeValor));
-        valor->Move(2970, topo, 1920, 270);
+        valor->Move(3150, topo, 1740, 270);
         for (ui::Label* c : {legenda, valor}) {
             c->setFontSpec(arial, 8.25, true);
             c->setForeColor(amarelo);

@@ -1,0 +1,153 @@
+// The ship's display windows over a new game: the stocks on their "Recursos" and "Suporte
+// Tecnico" tabs, the artefacts with some held, the diary viewer with a day's log open, and the
+// commander card.
+#include "Shots.h"
+#include "bridge/Diario.h"
+#include "bridge/DispArtefactos.h"
+#include "bridge/DispDadosGerais.h"
+#include "bridge/DispFichaCmd.h"
+#include "data/Database.h"
+#include "data/NewGame.h"
+#include "data/View.h"
+#include "flight/DiarioBordo.h"
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+// A new game's ship with its commander enrolled (the photo of the first station candidate).
+struct Nave {
+    shots::ShotEnv& env;
+    std::unique_ptr<data::Database> db;
+
+    explicit Nave(shots::ShotEnv& e) : env(e) {
+        QString why;
+        db = data::Database::open(env.c().pathInGameFolder(QString::fromLatin1(data::kDatabaseFile)), &why);
+        if (!db) {
+            std::fprintf(stderr, "display shots: %s\n", qPrintable(why));
+            return;
+        }
+        env.c().db = db.get();
+        data::InicializaTabelas(env.c());
+        data::InicializaTabShip(env.c());
+        data::View cmd(*db, "Comandante");
+        cmd.Edit();
+        cmd.set("Nome", QStringLiteral("Rui Tavares"));
+        cmd.set("Idade", 41);
+        cmd.set("NomeNave", QStringLiteral("Aurora"));
+        cmd.set("Companhia", QStringLiteral("Via-Tarsa"));
+        cmd.set("Verba", 1250000);
+        cmd.set("Conhecimentos", 12);
+        cmd.set("Experiencia", 7);
+        cmd.Update();
+        const QByteArray foto = data::View(*db, "Disponiveis").getPicture("Foto");
+        data::View crew(*db, "Contratados");
+        while (crew.MoveFirst() && crew.hasRow()) crew.Delete();
+        crew.AddNew();
+        crew.set("Nome", QStringLiteral("Rui Tavares"));
+        crew.set("Profissao", QStringLiteral("Comandante"));
+        crew.set("Area", QStringLiteral("Ponte Comando"));
+        crew.set("StatusB", QStringLiteral("Activo"));
+        crew.set("Saude", 100);
+        crew.set("Foto", foto);
+        crew.Update();
+        env.vars.newGame();
+        env.vars.DiaJogo = 7;
+        env.vars.MesJogo = 3;
+        env.vars.NivelEnergia = 92;
+        env.vars.NivelMinerais = 340;
+        env.vars.NivelOxigenio = 71;
+        env.vars.NivelAgua = 64;
+        env.vars.NivelVitaminas = 58;
+    }
+    ~Nave() {
+        env.c().forms().unloadAll();
+        env.c().db = nullptr;
+    }
+    bool ok() const { return db != nullptr; }
+    template <class F> F* abre(const char* nome) {
+        F* f = env.c().forms().get<F>(QString::fromLatin1(nome));
+        if (f) f->Show();
+        return f;
+    }
+    void escreve(const QString& nome, const QByteArray& bytes) {
+        QFile f(env.c().pathInGameFolder(nome));
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    }
+};
+
+}  // namespace
+
+ORX_SHOT(displays_stocks) {
+    Nave s(env);
+    if (!s.ok()) return;
+    auto* j = s.abre<DispDadosGerais>("DispDadosGerais");
+    if (!j) return;
+    env.save(*j, "displays_stocks_open");
+    j->ListArea2->clickItem(1);
+    env.save(*j, "displays_stocks");
+    j->SSTabStocks->setTab(2);
+    j->ListArea3->clickItem(5);
+    env.save(*j, "displays_stocks_suporte");
+}
+
+ORX_SHOT(displays_artefacts) {
+    Nave s(env);
+    if (!s.ok()) return;
+    data::View art(*s.db, "Artefactos");
+    art.Index("IndArt");
+    for (auto [chave, n] : {std::pair{"Artefacto3", 1}, std::pair{"Artefacto5", 2}}) {
+        art.Seek("=", QString::fromLatin1(chave));
+        art.Edit();
+        art.set("NumArt", n);
+        art.Update();
+    }
+    auto* j = s.abre<DispArtefactos>("DispArtefactos");
+    if (!j) return;
+    for (int i = 0; i < 4; ++i) j->DataArtefactosSeguinte->click();
+    env.save(*j, "displays_artefacts");
+    j->DataArtefactosAnterior->click();
+    j->BotUsaArt->click();
+    env.save(*j, "displays_artefacts_refused");
+}
+
+ORX_SHOT(displays_diary) {
+    Nave s(env);
+    if (!s.ok()) return;
+    for (int dia : {5, 6, 7}) {
+        diario::Registo r;
+        r.data = diario::dataDoDia(dia, 3, 2005);
+        r.msgMensais = QStringLiteral("Pagamento de Salários da tripulação no valor de: 20000 € - Verba actual: 1250000 €");
+        r.conselho = QStringLiteral("Controle os Recursos para um Consumo diário nivel 2");
+        r.relatorio = QStringLiteral("[3º]-Sistema de Comunicação Activo");
+        r.tripulantes = QStringLiteral("Marta Leal: Tudo calmo na Ponte de Comando.");
+        r.status = QStringLiteral("ORX: \"Reforço na Defesa\" - Ordem de Serviço");
+        r.info1 = QStringLiteral("Vessa: Sector 4 sem ocorrências.");
+        r.info2 = QStringLiteral("Vessa: Estação Espacial Boreal (ORX) não detectada.");
+        s.escreve(diario::nomeFicheiro(dia), diario::conteudo(r));
+    }
+    data::View cosmo(*s.db, "InfoCosmo");
+    cosmo.Index("IndRef");
+    cosmo.Seek("=", 1);
+    if (!cosmo.NoMatch())
+        s.escreve(cosmo.getText("Tema") + QStringLiteral(".cos"),
+                  diario::paraWindows1252(QStringLiteral("[Informação] - do Cosmo")) + "\r\n\r\n" +
+                      diario::paraWindows1252(cosmo.getText("Assunto")) + "\r\n");
+    auto* j = s.abre<Diario>("Diario");
+    if (!j) return;
+    env.save(*j, "displays_diary_open");
+    for (int i = 0; i < j->File1->ListCount(); ++i)
+        if (j->File1->List(i) == QLatin1String("7.dia")) j->File1->clickItem(i);
+    j->MouseMove(0, 0, 10, 10);
+    for (int i = 0; i < 40; ++i) env.timers.fire(j->Timer1);
+    env.save(*j, "displays_diary");
+    if (j->File2->ListCount() > 0) j->File2->clickItem(0);
+    env.save(*j, "displays_diary_cosmos");
+}
+
+ORX_SHOT(displays_card) {
+    Nave s(env);
+    if (!s.ok()) return;
+    auto* j = s.abre<DispFichaCmd>("DispFichaCmd");
+    if (j) env.save(*j, "displays_card");
+}
