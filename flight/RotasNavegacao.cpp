@@ -38,6 +38,7 @@ void RotasNavegacao::build() {
     buildConsole();
     buildFooter();
     buildSystemsPanel();
+    buildPainelResgate();
     buildStationMessages();
     buildLostPanel();
     buildTimers();

@@ -59,6 +59,14 @@ public:
     virtual void MissaoMista();          // daily
     virtual void MissaoUpShip();         // daily
     virtual void MissaoPCon();           // daily
+    void OfertaDoSector();               // the sector portal's windfall (navigation calls it)
+    void EntregaZonaX();                 // hand-over of the quarantined member at Zona X
+    void ActivaRecordes();               // the satellite found: score into the records table
+    void FimMissaoSat();                 // ... then the satellite's repair opens
+    // The commander's row moved and committed at once (money is never held in memory).
+    bool SomaComandante(qint64 verba, qint64 experiencia);
+    qint64 MovimentaVerba(qint64 quantia);  // the new Verba
+    void MostraOrdem(const QString& titulo, const QString& chave);  // a service order shown
 
     // ---- Navigation routines the frame and the clock call (navigation/) -------------------
     virtual void ActivaElementos();
@@ -193,6 +201,25 @@ public:
     ui::Image* MoveTraz = nullptr;
     ui::Timer* TimerMovNavDoida = nullptr;
     ui::Timer* Timer1ExplodAstro = nullptr;
+    // Switched on by the economy's finds and the satellite; null until their owners make them.
+    ui::Label* LabelDescontamina = nullptr;          // "DES" (crew life)
+    ui::SSCommand* SSCommandPesquisaSondas = nullptr;  // the hyperspace jump (navigation)
+    ui::Label* LabelSatelite = nullptr;              // "SAT" (navigation)
+
+    // ---- Rescue panel (flight/EntregaResgatados.cpp): mode 1 rescue, 2 delivery ---------------
+    ui::SSPanel* PainelResgate = nullptr;
+    ui::Image* FotoResgatado = nullptr;
+    ui::Label* LabelNome = nullptr;
+    ui::Label* LabelProf = nullptr;
+    ui::Label* LabelVida = nullptr;
+    ui::Label* LabelStress = nullptr;
+    ui::Label* LabelFadiga = nullptr;
+    ui::SSCommand* BotInfoResg = nullptr;    // rescue: who is aboard (navigation)
+    ui::SSCommand* BotResgate = nullptr;     // rescue: take aboard (navigation)
+    ui::SSCommand* BotAbandona = nullptr;
+    ui::SSCommand* BotInfoEntrega = nullptr;
+    ui::SSCommand* BotEntrega = nullptr;
+    ui::SSCommand* BotFechaPainelResgate = nullptr;
 
     // ---- Views of the form (opened at load) ------------------------------------------------
     data::View DataCmd;              // Comandante
@@ -253,6 +280,16 @@ public:
     int DepositoDSM = 0;
     int16_t DepositoEPS = 0;
     QString NomeFicheiroDiario;          // set by GeraDiario before use
+    // The travelling candidate of the day (ViagensDispOrx).
+    QString NomeViajante, StatusAViajante, StatusBViajante, AreaViajante;
+    QString AreaActualViajante, StatusActualViajante;
+    int16_t SaudeViajante = 0, StressViajante = 0, FadigaViajante = 0;
+    int32_t ValorViajante = 0;
+    // The member handed over at Zona X (EntregaZonaX).
+    QString NomeEntregue, ProfEntregue;
+    int16_t SaudeEntregue = 0;
+    int32_t ValorEntregue = 0;
+    QByteArray FotoEntregue;
     int DrawWidth = 1;                   // line width of the star effect
 
 protected:
@@ -269,6 +306,7 @@ private:
     void buildSystemsPanel();
     void buildStationMessages();
     void buildLostPanel();
+    void buildPainelResgate();   // flight/EntregaResgatados.cpp
     void buildTimers();
     void openViews();
 
@@ -302,6 +340,17 @@ private:
     void passoMes();
     void passoAno();
     bool chegouFimDoDia();
+
+    // Economy and missions (flight/Mercadores.cpp, OfertasSector.cpp, EntregaResgatados.cpp,
+    // Recordes.cpp).
+    void gravaPlataforma(const char* campo, qint64 valor);
+    void mostraEfeito(int imagem);
+    void BotInfoEntrega_Click();
+    void BotEntrega_Click();
+    void BotAbandona_Click();
+    void BotFechaPainelResgate_Click();
+    bool entregaNaORX();
+    bool gravaRecorde(int lugar, const QVariantList& valores);
     void iniciaRelogio();        // arms the day rule and starts TimerContaTempo
 
     // The minute of the wall clock whose second 59 the clock last turned into a game day.
