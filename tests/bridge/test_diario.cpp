@@ -1,6 +1,7 @@
 // The diary viewer: its two lists, a day's log written by the flight screen shown as its
 // writer stored it, cosmos files, the refusals, the date labels and the pulsing status line.
 #include "DbFixture.h"
+#include "test_disp_kit.h"
 #include "bridge/Diario.h"
 #include "data/View.h"
 #include "flight/RotasNavegacao.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-void require(bool ok, const char* what) {
-    if (!ok) throw std::runtime_error(what);
-}
+using disp_test::require;
 
 // A cosmos information file as the cosmos-data window saves it: Windows-1252, CR LF.
 const QByteArray kCosmo = QByteArray("[Informa\xE7\xE3o] - do Cosmo\r\n\r\n") +

@@ -1,10 +1,9 @@
 // The artefacts window: the navigator, the refusal, each artefact's effect on the crew, the
 // reserves, the money and the androids, and what a use spends.
 #include "DbFixture.h"
+#include "test_disp_kit.h"
 #include "bridge/DispArtefactos.h"
 #include "data/View.h"
-#include <QBuffer>
-#include <QImage>
 #include <QtTest>
 #include <stdexcept>
 
@@ -13,19 +12,8 @@ using testing_support::RowValues;
 
 namespace {
 
-void require(bool ok, const char* what) {
-    if (!ok) throw std::runtime_error(what);
-}
-
-QByteArray fotoPng(QColor cor) {
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(cor);
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    return bytes;
-}
+using disp_test::require;
+using disp_test::fotoPng;
 
 struct Jogo : testing_support::TestGameWithDb {
     DispArtefactos* janela = nullptr;

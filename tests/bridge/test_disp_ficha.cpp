@@ -1,28 +1,16 @@
 // The commander card: its texts, the commander row and the first crew row's photo, the refresh
 // on the pointer, and that it never writes.
 #include "DbFixture.h"
+#include "test_disp_kit.h"
 #include "bridge/DispFichaCmd.h"
 #include "data/View.h"
-#include <QBuffer>
-#include <QImage>
 #include <QtTest>
 #include <stdexcept>
 
 namespace {
 
-void require(bool ok, const char* what) {
-    if (!ok) throw std::runtime_error(what);
-}
-
-QByteArray fotoPng(QColor cor) {
-    QImage img(16, 16, QImage::Format_RGB32);
-    img.fill(cor);
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    return bytes;
-}
+using disp_test::require;
+using disp_test::fotoPng;
 
 struct Jogo : testing_support::TestGameWithDb {
     DispFichaCmd* janela = nullptr;
