@@ -128,27 +128,32 @@ private slots:
 
 // Before any stand-in exists: a screen the game has not got leaves its exit doing nothing.
 void TestFrame::exitsToScreensNotBuiltStayInactive() {
-    QStringList faltam;
-    for (const QString& n : flight_test::ecrasDoVoo())
-        if (!ui::FormRegistry::known(n)) faltam << n;
-    if (!faltam.contains("PonteComando") && !faltam.contains("DispDadosGerais") && !faltam.contains("Diario"))
-        QSKIP("every screen these exits open is built");
     VooC g;
+    auto& f = g.f();
+    const std::vector<std::pair<const char*, std::function<void()>>> saidas = {
+        {"PonteComando", [&] { f.BotaoPComando->click(); f.BotaoPComando->pressKey(Qt::Key_1); }},
+        {"GereTripulantes", [&] { f.Reservas->pressKey(Qt::Key_3); }},
+        {"ReparaNave", [&] { f.Reservas->pressKey(Qt::Key_4); }},
+        {"DispDadosGerais", [&] { f.Reservas->click(); f.Reservas->pressKey(Qt::Key_S); }},
+        {"Diario", [&] { f.BotDiario->click(); }},
+        {"DispFichaCmd", [&] { f.BotCmdFicha->click(); }},
+        {"DispArtefactos", [&] { f.LabelArtefacto->click(); }},
+        {"eCommerce", [&] { f.LabelSabota->setEnabled(true); f.LabelSabota->click(); }},
+        {"OpenPc", [&] { f.ImagePC->click(); }},
+    };
     poeJogo(g.vars);
     g.vars.ReactivaElementos = 1;
-    if (faltam.contains("PonteComando")) {
-        g.f().BotaoPComando->click();
-        g.f().BotaoPComando->pressKey(Qt::Key_1);
+    int faltam = 0;
+    for (const auto& [nome, saida] : saidas) {
+        if (ui::FormRegistry::known(QString::fromLatin1(nome))) continue;
+        ++faltam;
+        saida();
     }
-    if (faltam.contains("DispDadosGerais")) {
-        g.f().Reservas->click();
-        g.f().Reservas->pressKey(Qt::Key_S);
-    }
-    if (faltam.contains("Diario")) g.f().BotDiario->click();
-    QVERIFY(g.f().Visible());
+    if (faltam == 0) QSKIP("every screen these exits open is built");
+    QVERIFY(f.Visible());
     QVERIFY(nadaGravado(g));
     QVERIFY(g.sound.played.empty());
-    QCOMPARE(g.f().paragens, 0);
+    QCOMPARE(f.paragens, 0);
     QCOMPARE(g.vars.ReactivaElementos, int16_t(1));
 }
 
