@@ -97,6 +97,7 @@ void DispDesistencias::build()
     LabelInformar->setBackColor(ui::bgr(0xC0E0FF));
     LabelInformar->BorderStyle = 1;
     LabelInformar->WordWrap = true;
+    LabelInformar->setFontSpec(QStringLiteral("Arial"), 9.75, true);
     LabelInformar->hide();
 
     MouseMove = [this](int, int, double, double) {

@@ -164,7 +164,7 @@ void GereTripulantes::buildFicha()
     caixa(TextStatusB, "TextStatusB", 2100, 2775, 2100);
     rotulo(LabelQI, "LabelQI", QStringLiteral("Q.I."), 2100, 3180, 900);
     caixa(TextQI, "TextQI", 2100, 3405, 900);
-    rotulo(LabelExp, "LabelExp", QStringLiteral("Exp. Acumulada"), 3090, 3180, 1200);
+    rotulo(LabelExp, "LabelExp", QStringLiteral("Exp. Acumulada"), 3090, 3180, 1290);
     make(DispExp, "DispExp")->Move(3090, 3405, 1110, 285);
     DispExp->setBackColor(ui::colors::black());
     DispExp->setForeColor(corCaixa());
@@ -176,12 +176,13 @@ void GereTripulantes::buildFicha()
     LabelSeleccao->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);
     LabelSeleccao->setForeColor(corRotulo());
 
-    rotulo(LabelSaude, "LabelSaude", QStringLiteral("Saude"), 3855, 1560, 690);
-    caixa(TextSaude, "TextSaude", 4590, 1530, 690);
-    rotulo(LabelStress, "LabelStress", QStringLiteral("Stress"), 5370, 1530, 690);
-    caixa(TextStress, "TextStress", 6075, 1545, 690);
-    rotulo(LabelFadiga, "LabelFadiga", QStringLiteral("Fadiga"), 6795, 1515, 750);
-    caixa(TextFadiga, "TextFadiga", 7590, 1515, 690);
+    rotulo(LabelSaude, "LabelSaude", QStringLiteral("Saude"), 0, 0, 690);
+    caixa(TextSaude, "TextSaude", 0, 0, 690);
+    rotulo(LabelStress, "LabelStress", QStringLiteral("Stress"), 0, 0, 690);
+    caixa(TextStress, "TextStress", 0, 0, 690);
+    rotulo(LabelFadiga, "LabelFadiga", QStringLiteral("Fadiga"), 0, 0, 750);
+    caixa(TextFadiga, "TextFadiga", 0, 0, 690);
+    colocaLinhaSaude(false);
 
     make(ImageAreas, "ImageAreas")->Move(4395, 1875, 3060, 2310);
     ImageAreas->setStretch(true);
@@ -190,8 +191,8 @@ void GereTripulantes::buildFicha()
     make(LabelDisplayNomeComandante, "LabelDisplayNomeComandante")->Move(9600, 900, 2175, 225);
     LabelDisplayNomeComandante->setForeColor(corCaixa());
     rotulo(LabelVerbaComandante, "LabelVerbaComandante", QStringLiteral("Verba Disponivel"), 8550, 1170, 1260);
-    rotulo(LabelEuroVerba, "LabelEuroVerba", QStringLiteral("€"), 9810, 1170, 150);
-    make(LabelDisplayVerbaComandante, "LabelDisplayVerbaComandante")->Move(9960, 1170, 1815, 225);
+    rotulo(LabelEuroVerba, "LabelEuroVerba", QStringLiteral("€"), 9885, 1170, 150);
+    make(LabelDisplayVerbaComandante, "LabelDisplayVerbaComandante")->Move(10050, 1170, 1725, 225);
     LabelDisplayVerbaComandante->setForeColor(corCaixa());
 
     rotulo(LabelProfissao, "LabelProfissao", QStringLiteral("Profissão"), 7650, 1950, 4050);
@@ -688,21 +689,18 @@ void GereTripulantes::BotArea4_Click()
     reparacao->Show();
 }
 
-void GereTripulantes::BotFichaCmd_Click()
+// A window over this screen, which stays as it is underneath.
+void GereTripulantes::abreJanela(const QString& nome)
 {
-    if (ui::Form* f = ctx().forms().find(QStringLiteral("DispFichaCmd"))) {
+    if (ui::Form* f = ctx().forms().find(nome)) {
         toca(25);
         f->Show();
     }
 }
 
-void GereTripulantes::BotDispDados_Click()
-{
-    if (ui::Form* f = ctx().forms().find(QStringLiteral("DispDadosGerais"))) {
-        toca(25);
-        f->Show();
-    }
-}
+void GereTripulantes::BotFichaCmd_Click() { abreJanela(QStringLiteral("DispFichaCmd")); }
+
+void GereTripulantes::BotDispDados_Click() { abreJanela(QStringLiteral("DispDadosGerais")); }
 
 void GereTripulantes::LabelDisplayVerbaComandante_MouseMove() { DataComandante.Refresh(); }
 
@@ -933,15 +931,23 @@ void GereTripulantes::BotFechaBibli_Click()
 
 void GereTripulantes::TimerMusica_Timer() { toca(142); }
 
+void GereTripulantes::colocaLinhaSaude(bool bibliotecaAberta)
+{
+    for (const Lugar& l : kLugares) {
+        const Posicao& at = bibliotecaAberta ? l.aberta : l.fechada;
+        control(QString::fromLatin1(l.nome))->Move(at.left, at.top);
+    }
+}
+
 void GereTripulantes::MudaPosObjs()
 {
-    for (const Lugar& l : kLugares) control(QString::fromLatin1(l.nome))->Move(l.aberta.left, l.aberta.top);
+    colocaLinhaSaude(true);
     TextArea->Move(60, 6150, 2325, 1260);
 }
 
 void GereTripulantes::RepoePosObjs()
 {
-    for (const Lugar& l : kLugares) control(QString::fromLatin1(l.nome))->Move(l.fechada.left, l.fechada.top);
+    colocaLinhaSaude(false);
     TextArea->Move(2340, 4770, 7095, 450);
     media::ParaSom(ctx());
 }

@@ -114,6 +114,8 @@ private:
     void ordemAptidao(int lista, int indice);
     void ordemCuidados(int indice);
     void fechaBiblioteca();
+    void colocaLinhaSaude(bool bibliotecaAberta);
+    void abreJanela(const QString& nome);
     // The names of the crew, from the table; none chosen.
     void preencheNomes();
     // Orders and dismissal are for a member on display only.

@@ -9,11 +9,11 @@
 
 namespace crew {
 
-NavegadorDados::NavegadorDados(QWidget* parent) : Control(parent) { setFont(ui::gameFont()); }
+NavegadorDados::NavegadorDados(QWidget* parent) : Control(parent) { setFont(ui::gameFont(QStringLiteral("MS Sans Serif"), 6.75)); }
 
 QRect NavegadorDados::rectBotao(int b) const
 {
-    const int w = std::min(height(), std::max(8, width() / 6));
+    const int w = std::min(height() * 3 / 4, std::max(7, width() / 8));
     switch (b) {
     case Primeiro: return QRect(0, 0, w, height());
     case Anterior: return QRect(w, 0, w, height());

@@ -3,6 +3,7 @@
 #include "CrewFixture.h"
 #include "bridge/PonteComando.h"
 #include "ui/Timer.h"
+#include <QPainter>
 #include <QtTest>
 
 using namespace crew_test;
@@ -314,19 +315,30 @@ private slots:
         QVERIFY(!e.ListArea1->isEnabled());
     }
 
-    // The screens nobody has built yet are no exit.
-    void saidasInactivas() {
+    // The card and stock windows open over the screen, which stays as it is; the screens
+    // nobody has built yet are no exit.
+    void janelasESaidas() {
         Tripulacao t;
         t.open();
         GereTripulantes& e = *t.ecra;
+        for (auto [botao, nome] : {std::pair{e.BotFichaCmd, "DispFichaCmd"}, std::pair{e.BotDispDados, "DispDadosGerais"}}) {
+            t.sound.played.clear();
+            botao->click();
+            ui::Form* janela = t.c().forms().created(QString::fromLatin1(nome));
+            if (ui::FormRegistry::known(QString::fromLatin1(nome))) {
+                QVERIFY(janela && janela->Visible());
+                QCOMPARE(t.sound.played, std::vector<int>{25});
+            } else {
+                QVERIFY(!janela);
+                QVERIFY(t.sound.played.empty());
+            }
+            QVERIFY(e.Visible());
+        }
         if (!ui::FormRegistry::known("ReparaNave")) {
             QVERIFY(!e.BotArea4->isEnabled());
             e.BotArea4_Click();
+            QVERIFY(e.isLoaded() && e.Visible());
         }
-        if (!ui::FormRegistry::known("DispFichaCmd")) e.BotFichaCmd->click();
-        if (!ui::FormRegistry::known("DispDadosGerais")) e.BotDispDados->click();
-        QVERIFY(e.Visible());
-        QVERIFY(t.sound.played.empty());
     }
 
     void ajudaAoPassarORato() {
@@ -347,6 +359,7 @@ private slots:
                                            "respectivas funções na nave."));
         e.SSPanelBibli->hover();
         QCOMPARE(t.aviso(), QStringLiteral("Biblioteca activa."));
+        t.chama();
         e.Label5->hover();
         QVERIFY(e.Info->Caption().startsWith(QStringLiteral("Área de Investigação e Desenvolvimento Ciêntifico.")));
     }
