@@ -146,26 +146,6 @@ void Diario::MostraData() {
     DataBordoLbAno->setCaption(QString::number(v.AnoJogo));
 }
 
-bool Diario::leTexto(const QString& path, QString& texto, QString& porque) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        porque = QStringLiteral("não pode ser lido");
-        return false;
-    }
-    const QByteArray bytes = f.read(kMaiorDocumento + 1);
-    if (bytes.size() > kMaiorDocumento || f.size() > kMaiorDocumento) {
-        porque = QStringLiteral("é demasiado grande para ser mostrado");
-        return false;
-    }
-    if (f.error() != QFileDevice::NoError) {
-        porque = QStringLiteral("não pode ser lido");
-        return false;
-    }
-    QStringDecoder windows1252("windows-1252");
-    texto = windows1252.isValid() ? windows1252.decode(bytes) : QString::fromLatin1(bytes);
-    return true;
-}
-
 bool Diario::abreFicheiro(const ui::FileListBox* lista, const QString& filtro) {
     media::Toca(ctx(), SomMusica);
     const QString nome = lista->FileName();
@@ -174,13 +154,13 @@ bool Diario::abreFicheiro(const ui::FileListBox* lista, const QString& filtro) {
     CommonDialog1.InitDir = lista->Path();
     CommonDialog1.FileName = lista->Path() + media::SeparadorCaminho + nome;
 
-    QString texto, porque;
+    QString porque = QStringLiteral("não pode ser lido");
     // only names the list offers, inside its own folder
-    if (nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')) || nome == QLatin1String("..")) {
-        porque = QStringLiteral("não pode ser lido");
-    } else if (leTexto(CommonDialog1.FileName, texto, porque)) {
-        RichTextBoxDocumento->setText(texto);
-        return true;
+    if (!nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) && nome != QLatin1String("..")) {
+        // the diary and cosmos writers write Windows-1252
+        const auto r = RichTextBoxDocumento->LoadFile(CommonDialog1.FileName, "windows-1252", kMaiorDocumento);
+        if (r == ui::RichTextBox::LoadResult::Loaded) return true;
+        if (r == ui::RichTextBox::LoadResult::TooLarge) porque = QStringLiteral("é demasiado grande para ser mostrado");
     }
     ctx().MsgBox(QStringLiteral("O documento \"%1\" %2.").arg(nome, porque), ui::vbExclamation | ui::vbOKOnly,
                  QStringLiteral("Diario de Bordo"));

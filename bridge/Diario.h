@@ -49,7 +49,6 @@ public:
 
     // The text of a file as its writers store it: Windows-1252 bytes. False (and the reason)
     // when it cannot be read or is too large to show.
-    static bool leTexto(const QString& path, QString& texto, QString& porque);
 
 protected:
     void build() override;

@@ -778,16 +778,17 @@ void RichTextBox::applyGeometry() {
 QString RichTextBox::Text() const { return edit_->toPlainText(); }
 void RichTextBox::setText(const QString& s) { edit_->setPlainText(s); }
 
-bool RichTextBox::LoadFile(const QString& path, bool utf8, qint64 maxBytes) {
+RichTextBox::LoadResult RichTextBox::LoadFile(const QString& path, const char* encoding, qint64 maxBytes) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > maxBytes) return false;
+    if (!f.open(QIODevice::ReadOnly)) return LoadResult::Unreadable;
+    if (f.size() > maxBytes) return LoadResult::TooLarge;
     const QByteArray bytes = f.read(maxBytes + 1);
-    if (bytes.size() > maxBytes) return false;
-    QStringDecoder dec(utf8 ? QStringConverter::Utf8 : QStringConverter::Latin1);
-    QString text = dec.decode(bytes);
-    if (dec.hasError()) return false;
-    edit_->setPlainText(text);
-    return true;
+    if (bytes.size() > maxBytes) return LoadResult::TooLarge;
+    if (f.error() != QFileDevice::NoError) return LoadResult::Unreadable;
+    QStringDecoder dec(encoding);
+    // Qt without the ICU codecs knows only the Unicode and Latin-1 ones
+    edit_->setPlainText(dec.isValid() ? dec.decode(bytes) : QString::fromLatin1(bytes));
+    return LoadResult::Loaded;
 }
 void RichTextBox::setFontSpec(const QString& family, double points, bool bold) { edit_->setFont(gameFont(family, points, bold)); }
 void RichTextBox::setColors(const QColor& fore, const QColor& back) {

@@ -378,8 +378,9 @@ public:
     explicit RichTextBox(QWidget* parent);
     QString Text() const;
     void setText(const QString& s);
-    // Shows a text file; false (and the text unchanged) when it cannot be read or is too large.
-    bool LoadFile(const QString& path, bool utf8 = true, qint64 maxBytes = 4 * 1024 * 1024);
+    enum class LoadResult { Loaded, Unreadable, TooLarge };
+    // Shows a text file in the encoding its writer used; on a refusal the text shown stays.
+    LoadResult LoadFile(const QString& path, const char* encoding = "UTF-8", qint64 maxBytes = 4 * 1024 * 1024);
     void setFontSpec(const QString& family, double points, bool bold = false);
     void setColors(const QColor& fore, const QColor& back);
     QPlainTextEdit* inner() const { return edit_; }
