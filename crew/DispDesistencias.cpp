@@ -128,7 +128,9 @@ void DispDesistencias::BotIniciar_Click()
     ValorExigido = x.valor;
     DataDesiste.Index("IndProf");
     DataDesiste.Seek("=", QString::fromUtf8(x.profissao));
-    if (DataDesiste.NoMatch()) {
+    // The commander never resigns from the commander's own ship, whatever the profession reads.
+    const bool comandante = !DataDesiste.NoMatch() && DataDesiste.getText("Nome") == DataCredCmd.getText("Nome");
+    if (DataDesiste.NoMatch() || comandante) {
         LabelInformar->setCaption(QStringLiteral(
             "Vessa: Lamento informa-lo meu Cmd. mas a tripulação encontra-se descontente,com os mantimentos "
             "escassos... seja mais realista no seu comando ou ainda temos um motim a bordo..."));

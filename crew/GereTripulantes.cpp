@@ -481,11 +481,8 @@ ui::ListBox* GereTripulantes::listaOrdens(int lista) const
 
 // ------------------------------------------------------------------------------- the roster
 
-QString GereTripulantes::nomeComandante()
-{
-    DataComandante.Refresh();
-    return DataComandante.getText("Nome");
-}
+// The commander's name is written once, at the enrolment.
+QString GereTripulantes::nomeComandante() { return DataComandante.getText("Nome"); }
 
 bool GereTripulantes::eComandante()
 {

@@ -168,6 +168,18 @@ private slots:
         QVERIFY(d->BotSair->isVisibleTo(d->window()));
     }
 
+    // The commander is never the one asked, even under a profession of the table.
+    void oComandanteNuncaDesiste() {
+        Tripulacao t;
+        t.setCrew(kComandante, "Profissao", QStringLiteral("Piloto"));
+        DispDesistencias* d = abre(t);
+        t.random.push({sorteio(5)});
+        d->BotIniciar->click();
+        QCOMPARE(d->LabelInformar->Caption(), kDescontentes);
+        QVERIFY(!d->BotRegeitar->isVisibleTo(d->window()));
+        QVERIFY(t.aboard(kComandante));
+    }
+
     // The close box leaves as the exit button does: the crew screen comes back.
     void fecharPelaCaixaVoltaAoEcra() {
         Tripulacao t;
