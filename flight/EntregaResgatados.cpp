@@ -21,6 +21,13 @@ const QString kSemCondicoes =
 constexpr qint64 kPremioVerba = 25000;
 constexpr qint64 kPremioExperiencia = 150;
 
+// The first member in quarantine, on the crew view; a failed lookup is a failed step.
+bool achaQuarentena(data::View& tripulantes, bool& falhou) {
+    tripulantes.Index("IndArea");
+    falhou |= !tripulantes.Seek("=", kQuarentena);
+    return !tripulantes.NoMatch() && tripulantes.hasRow();
+}
+
 // A photo that is there but does not load is a failed step; no photo leaves the picture empty.
 bool mostraFoto(ui::Image* imagem, const QByteArray& foto) {
     QPixmap px;
@@ -45,13 +52,14 @@ void RotasNavegacao::buildPainelResgate() {
     FotoResgatado->setStretch(true);
     FotoResgatado->setPicture(media::picture(315));
 
-    const struct { ui::Label*& l; const char* nome; double top; uint32_t cor; } linhas[] = {
-        {LabelNome, "LabelNome", 360, 0xFFFF},       {LabelProf, "LabelProf", 630, 0xFFFFC0},
-        {LabelVida, "LabelVida", 960, 0xC0FFC0},     {LabelStress, "LabelStress", 1200, 0xC0FFC0},
-        {LabelFadiga, "LabelFadiga", 1440, 0xC0FFC0},
+    // the profession gets two lines: Vessa's instructions are longer
+    const struct { ui::Label*& l; const char* nome; double top, altura; uint32_t cor; } linhas[] = {
+        {LabelNome, "LabelNome", 360, 240, 0xFFFF},       {LabelProf, "LabelProf", 600, 450, 0xFFFFC0},
+        {LabelVida, "LabelVida", 1080, 225, 0xC0FFC0},    {LabelStress, "LabelStress", 1305, 225, 0xC0FFC0},
+        {LabelFadiga, "LabelFadiga", 1530, 225, 0xC0FFC0},
     };
     for (const auto& l : linhas) {
-        make(l.l, l.nome, p)->Move(1620, l.top, 2325, 240);
+        make(l.l, l.nome, p)->Move(1620, l.top, 2325, l.altura);
         l.l->setForeColor(ui::bgr(l.cor));
     }
     LabelNome->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -84,10 +92,7 @@ void RotasNavegacao::buildPainelResgate() {
 void RotasNavegacao::BotInfoEntrega_Click() {
     toca(33);  // SomAccao
     bool falhou = false;
-    SaudeTripulantes.Index("IndArea");
-    falhou |= !SaudeTripulantes.Seek("=", kQuarentena);
-
-    if (SaudeTripulantes.NoMatch() || !SaudeTripulantes.hasRow()) {
+    if (!achaQuarentena(SaudeTripulantes, falhou)) {
         MsgStatus->setCaption(kForaDeQuarentena);
         LabelNome->setCaption(QStringLiteral("Tripulante fora de quarentena"));
         LabelProf->setCaption(QStringLiteral("analise de dados impossivel"));
@@ -128,10 +133,7 @@ void RotasNavegacao::BotEntrega_Click() {
 void RotasNavegacao::EntregaZonaX() {
     toca(45);  // SomEntrega
     bool falhou = false;
-    SaudeTripulantes.Index("IndArea");
-    falhou |= !SaudeTripulantes.Seek("=", kQuarentena);
-
-    if (SaudeTripulantes.NoMatch() || !SaudeTripulantes.hasRow()) {
+    if (!achaQuarentena(SaudeTripulantes, falhou)) {
         MsgStatus->setCaption(kForaDeQuarentena);
         EntregaEncerrada = 0;
     } else {

@@ -176,12 +176,19 @@ private slots:
         QCOMPARE(diz("Via Jupiter - Missão bem sucedida", {"150.000", "Hiper Espaço"}), QString());
         // the specialists' orders are never judged: they ask for the hire, promise nothing, and
         // the hire is free exactly for those whose price is 0
-        QCOMPARE(diz("Reforço na Defesa", {"Marisa Ferraz", "contrat"}), QString());
-        QCOMPARE(diz("Projecto Musical", {"Sofia Arrais", "contrat", "sem custo"}), QString());
-        QCOMPARE(diz("Financiamento em Plutão", {"Beatriz Moura", "contrat", "sem custo", "PLUTÃO"}), QString());
-        QCOMPARE(diz("Reportagem", {"Greta Nunes", "contrat", "sem custo"}), QString());
+        // the hire, which stays open until the month's arrival replaces her; the order, repeated
+        // up to its last day
+        QCOMPARE(diz("Reforço na Defesa", {"Marisa Ferraz", "contrat", "até ao fim deste mês", "até ao dia 8"}),
+                 QString());
+        QCOMPARE(diz("Projecto Musical", {"Sofia Arrais", "contrat", "sem custo", "até ao fim deste mês", "até ao dia 3"}),
+                 QString());
+        QCOMPARE(diz("Financiamento em Plutão",
+                     {"Beatriz Moura", "contrat", "sem custo", "PLUTÃO", "até ao fim deste mês", "até ao dia 5"}),
+                 QString());
+        QCOMPARE(diz("Reportagem", {"Greta Nunes", "contrat", "sem custo", "até ao fim deste mês", "até ao dia 4"}),
+                 QString());
         for (const char* c : {"Reforço na Defesa", "Projecto Musical", "Financiamento em Plutão", "Reportagem"})
-            QCOMPARE(naoDiz(c, {"recompensa", "prémio", "multa", "€", "até ao dia"}), QString());
+            QCOMPARE(naoDiz(c, {"recompensa", "prémio", "multa", "€"}), QString());
         QCOMPARE(naoDiz("Reforço na Defesa", {"sem custo"}), QString());
         QCOMPARE(diz("Construção de Módulos", {"100.000"}), QString());
     }
