@@ -4,6 +4,7 @@
 #include "ui/Form.h"
 #include "ui/GameContext.h"
 #include "state/GameVariables.h"
+#include "data/Database.h"
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
@@ -23,11 +24,13 @@ struct ShotEnv {
     QTemporaryDir folder;      // a copy of the installed game folder
     QDir out;
     std::unique_ptr<ui::GameContext> ctx;
-    std::function<void(ShotEnv&)> openDatabase;  // set by the data layer's scene support
+    std::unique_ptr<data::Database> db;
 
     ShotEnv(const QDir& outDir);
     ~ShotEnv();
     ui::GameContext& c() { return *ctx; }
+    // Opens the folder's game database as the context's; null (and why, on stderr) when it cannot.
+    data::Database* openDatabase(const char* scene);
     // Paints the widget (a form's window) as on screen and writes OUT/name.png.
     void save(QWidget* w, const QString& name);
     void save(ui::Form& f, const QString& name) { save(f.window(), name); }

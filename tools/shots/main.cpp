@@ -1,5 +1,6 @@
 // Writes a PNG of every form that exists, in its main states: orx_shots OUTDIR [scene...]
 #include "Shots.h"
+#include "data/Schema.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -32,9 +33,19 @@ ShotEnv::ShotEnv(const QDir& outDir) : out(outDir) {
     }
 }
 
+data::Database* ShotEnv::openDatabase(const char* scene) {
+    QString why;
+    db = data::Database::open(ctx->pathInGameFolder(QString::fromLatin1(data::kDatabaseFile)), &why);
+    if (!db) std::fprintf(stderr, "%s: %s\n", scene, qPrintable(why));
+    ctx->db = db.get();
+    return db.get();
+}
+
 ShotEnv::~ShotEnv() {
     ctx->forms().unloadAll();
+    ctx->db = nullptr;
     ctx.reset();
+    db.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -14,17 +14,12 @@ namespace {
 // A new game's ship with a commander, a pilot and a processor engineer aboard.
 struct BridgeScene {
     shots::ShotEnv& env;
-    std::unique_ptr<data::Database> db;
+    data::Database* db = nullptr;
     PonteComando* ponte = nullptr;
 
     explicit BridgeScene(shots::ShotEnv& e) : env(e) {
-        QString why;
-        db = data::Database::open(QDir(env.folder.path()).filePath(data::kDatabaseFile), &why);
-        if (!db) {
-            std::fprintf(stderr, "bridge shots: %s\n", qPrintable(why));
-            return;
-        }
-        env.c().db = db.get();
+        db = env.openDatabase("bridge shots");
+        if (!db) return;
         data::InicializaTabelas(env.c());
         data::View cmd(*db, "Comandante");
         cmd.Edit();

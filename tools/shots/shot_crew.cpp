@@ -66,9 +66,8 @@ void escolhe(GereTripulantes& e, const QString& nome) {
 }  // namespace
 
 ORX_SHOT(crew) {
-    auto db = data::Database::open(env.c().pathInGameFolder("stshv11.zqa"));
+    data::Database* db = env.openDatabase("crew shots");
     if (!db) return;
-    env.c().db = db.get();
     prepara(*db, env.c());
     auto& vars = env.c().vars;
     vars.NivelEnergia = 90;

@@ -18,16 +18,11 @@ namespace {
 // A new game's ship with its commander enrolled (the photo of the first station candidate).
 struct Nave {
     shots::ShotEnv& env;
-    std::unique_ptr<data::Database> db;
+    data::Database* db = nullptr;
 
     explicit Nave(shots::ShotEnv& e) : env(e) {
-        QString why;
-        db = data::Database::open(env.c().pathInGameFolder(QString::fromLatin1(data::kDatabaseFile)), &why);
-        if (!db) {
-            std::fprintf(stderr, "display shots: %s\n", qPrintable(why));
-            return;
-        }
-        env.c().db = db.get();
+        db = env.openDatabase("display shots");
+        if (!db) return;
         data::InicializaTabelas(env.c());
         data::InicializaTabShip(env.c());
         data::View cmd(*db, "Comandante");

@@ -18,17 +18,12 @@ namespace {
 // A new game with the flight screen open, on the installed game file.
 struct Economia {
     shots::ShotEnv& env;
-    std::unique_ptr<data::Database> db;
+    data::Database* db = nullptr;
     RotasNavegacao* voo = nullptr;
 
     explicit Economia(shots::ShotEnv& e) : env(e) {
-        QString why;
-        db = data::Database::open(QDir(env.folder.path()).filePath(data::kDatabaseFile), &why);
-        if (!db) {
-            std::fprintf(stderr, "economy shots: %s\n", qPrintable(why));
-            return;
-        }
-        env.c().db = db.get();
+        db = env.openDatabase("economy shots");
+        if (!db) return;
         env.vars.newGame();
         data::InicializaTabelas(env.c());
         data::InicializaTabShip(env.c());

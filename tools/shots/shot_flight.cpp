@@ -14,17 +14,12 @@ namespace {
 // A new game some days out from the station, the flight screen open and its clock ticking.
 struct FlightScene {
     shots::ShotEnv& env;
-    std::unique_ptr<data::Database> db;
+    data::Database* db = nullptr;
     RotasNavegacao* voo = nullptr;
 
     explicit FlightScene(shots::ShotEnv& e) : env(e) {
-        QString why;
-        db = data::Database::open(QDir(env.folder.path()).filePath(data::kDatabaseFile), &why);
-        if (!db) {
-            std::fprintf(stderr, "flight shots: %s\n", qPrintable(why));
-            return;
-        }
-        env.c().db = db.get();
+        db = env.openDatabase("flight shots");
+        if (!db) return;
         env.vars.newGame();
         data::InicializaTabelas(env.c());
         data::View cmd(*db, "Comandante");

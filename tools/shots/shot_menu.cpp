@@ -14,17 +14,12 @@ namespace {
 // The installed game folder, its database open.
 struct MenuScene {
     shots::ShotEnv& env;
-    std::unique_ptr<data::Database> db;
+    data::Database* db = nullptr;
     MenuInicial* menu = nullptr;
 
     explicit MenuScene(shots::ShotEnv& e) : env(e) {
-        QString why;
-        db = data::Database::open(QDir(env.folder.path()).filePath(data::kDatabaseFile), &why);
-        if (!db) {
-            std::fprintf(stderr, "menu shots: %s\n", qPrintable(why));
-            return;
-        }
-        env.c().db = db.get();
+        db = env.openDatabase("menu shots");
+        if (!db) return;
         menu = env.c().forms().get<MenuInicial>(QStringLiteral("MenuInicial"));
         menu->Show();
     }

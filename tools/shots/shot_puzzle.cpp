@@ -5,9 +5,8 @@
 #include "flight/ReparaSatelitePuzzle1.h"
 
 ORX_SHOT(puzzle) {
-    auto db = data::Database::open(env.c().pathInGameFolder("stshv11.zqa"));
+    data::Database* db = env.openDatabase("puzzle shots");
     if (!db) return;
-    env.c().db = db.get();
     {
         data::View crew(*db, "Contratados");
         crew.AddNew();

@@ -56,9 +56,8 @@ void prepara(data::Database& db, ui::GameContext& c) {
 }  // namespace
 
 ORX_SHOT(station) {
-    auto db = data::Database::open(env.c().pathInGameFolder("stshv11.zqa"));
+    data::Database* db = env.openDatabase("station shots");
     if (!db) return;
-    env.c().db = db.get();
     prepara(*db, env.c());
     auto* d = env.c().forms().get<ConstrucaoORX>("ConstrucaoORX");
     if (!d) return;
