@@ -1,34 +1,22 @@
 #pragma once
 // Screenshot scenes: each sets up forms in a fresh game and saves PNGs of their states.
-#include "ui/Fakes.h"
-#include "ui/Form.h"
-#include "ui/GameContext.h"
-#include "state/GameVariables.h"
+#include "TestGame.h"
 #include "data/Database.h"
 #include <QDir>
 #include <QString>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 namespace shots {
 
-struct ShotEnv {
-    ui::FakeClock clock;
-    ui::ScriptedRandom random;
-    ui::ScriptedMessageBoxes messages;
-    ui::NullSound sound;
-    ui::RecordingDocuments documents;
-    ui::ManualTimers timers;
-    state::GameVariables vars;
-    QTemporaryDir folder;      // a copy of the installed game folder
+// A game on stand-in services (see tests/support/TestGame.h) whose folder holds a copy of
+// the installed game folder.
+struct ShotEnv : testing_support::TestGame {
     QDir out;
-    std::unique_ptr<ui::GameContext> ctx;
     std::unique_ptr<data::Database> db;
 
     ShotEnv(const QDir& outDir);
     ~ShotEnv();
-    ui::GameContext& c() { return *ctx; }
     // Opens the folder's game database as the context's; null (and why, on stderr) when it cannot.
     data::Database* openDatabase(const char* scene);
     // Paints the widget (a form's window) as on screen and writes OUT/name.png.

@@ -22,8 +22,6 @@ std::map<QString, Scene>& scenes() {
 void addScene(const QString& name, Scene s) { scenes()[name] = std::move(s); }
 
 ShotEnv::ShotEnv(const QDir& outDir) : out(outDir) {
-    ctx = std::make_unique<ui::GameContext>(clock, random, messages, sound, documents, timers, vars);
-    ctx->gameFolder = folder.path();
     QDirIterator it(QStringLiteral(ORX_GAMEFILES_DIR), QDir::Files);
     while (it.hasNext()) {
         const QString src = it.next();
@@ -46,7 +44,6 @@ ShotEnv::~ShotEnv() {
     ctx->db = nullptr;
     ctx.reset();
     db.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void ShotEnv::save(QWidget* w, const QString& name) {
