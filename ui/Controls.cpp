@@ -138,14 +138,16 @@ void Image::setBoundValue(const QVariant& v) {
     DataChanged = false;
 }
 
-void Image::paintEvent(QPaintEvent*) {
+void Image::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (!picture_.isNull()) {
         if (Stretch) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawPixmap(rect(), picture_);
         } else {
-            p.drawPixmap(0, 0, picture_);
+            // a large picture under a moving control is repainted a strip at a time
+            const QRect r = e->rect() & picture_.rect();
+            if (!r.isEmpty()) p.drawPixmap(r.topLeft(), picture_, r);
         }
     }
     if (BorderStyle == 1) {

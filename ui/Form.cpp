@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -24,9 +25,9 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     form_.windowCloseRequested();
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
+void FormWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    form_.paintBackground(p);
+    form_.paintBackground(p, e->rect());
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
@@ -105,9 +106,11 @@ void Form::setPicture(const QPixmap& p) {
     if (window_) window_->update();
 }
 
-void Form::paintBackground(QPainter& p) {
-    p.fillRect(window_->rect(), backColor_);
-    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+void Form::paintBackground(QPainter& p, const QRect& dirty) {
+    // only what is exposed: the flight screen repaints a strip of itself every 16 ms
+    const QRect r = dirty.isNull() ? window_->rect() : dirty;
+    p.fillRect(r, backColor_);
+    if (!picture_.isNull()) p.drawPixmap(r.topLeft(), picture_, r);
 }
 
 void Form::applyWindowFlags() {

@@ -95,7 +95,7 @@ public:
 
     // Called by the window
     void windowCloseRequested();
-    void paintBackground(QPainter& p);
+    void paintBackground(QPainter& p, const QRect& dirty = QRect());  // null: the whole window
 
     // The controls of the open window, by their names; for tests and screenshots.
     Control* control(const QString& name) const;
