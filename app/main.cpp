@@ -1,4 +1,5 @@
 // Program start: the player's game folder, the services, the database check, the start menu.
+#include "app/Application.h"
 #include "app/GameFolder.h"
 #include "data/StartupCheck.h"
 #include "media/AudioOutput.h"
@@ -13,8 +14,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("orx-via-tarsa"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ORX Via-Tarsa"));
+    app::nameApplication();
 
     ui::SystemClock clock;
     ui::StdRandom random;
