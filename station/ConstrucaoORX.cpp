@@ -403,7 +403,8 @@ void ConstrucaoORX::buildConstructionPanel() {
     TextDispDescreve->setLocked(true);
     TextDispDescreve->setColors(bgr(0x000000), bgr(0xC0E0FF));
     TextDispDescreve->setText("Descrição do Modulo...");
-    label(LabelMensagens, "LabelMensagens", 120, 5580, 4800, 300, 0x0000FF)->setFontSpec("MS Sans Serif", 9.75);
+    // two lines high, beside the close button: the refusal does not fit on one
+    label(LabelMensagens, "LabelMensagens", 120, 5490, 4950, 570, 0x0000FF)->setFontSpec("MS Sans Serif", 9.75);
     make(FechaIConstroiMod, "FechaIConstroiMod", p)->Move(5130, 5700, 990, 300);
     FechaIConstroiMod->setPicture(face("FechaIConstroiMod"));
     FechaIConstroiMod->Click = [this] { FechaIConstroiMod_Click(); };

@@ -7,6 +7,7 @@
 #include "data/View.h"
 #include "station/ConstrucaoORX.h"
 #include "ui/Form.h"
+#include <QFontMetrics>
 #include <QTest>
 #include <stdexcept>
 
@@ -35,6 +36,14 @@ inline void registerProbes() {
             return std::unique_ptr<ui::Form>(new Probe(c, name));
         });
     }
+}
+
+// The caption, wrapped as the label paints it, lies wholly inside the label.
+inline bool mostraInteiro(const ui::Label* l) {
+    const QRect caixa = l->rect();
+    const QRect precisa = QFontMetrics(l->font()).boundingRect(QRect(0, 0, caixa.width(), 100000),
+                                                               int(Qt::AlignLeft | Qt::TextWordWrap), l->Caption());
+    return precisa.width() <= caixa.width() && precisa.height() <= caixa.height();
 }
 
 // The figures of one station module.

@@ -101,6 +101,7 @@ private slots:
         QVERIFY(!d.BotConfirma->Visible());
         QCOMPARE(d.LabelMensagens->Caption(),
                  QStringLiteral("Não existe mais Stock de Minerais na Nave para Transferir."));
+        QVERIFY2(mostraInteiro(d.LabelMensagens), "the refusal is read whole, not cut at its second line");
         // exactly what the ship holds is accepted and empties it
         d.hsbRed->setValue(40);
         QVERIFY(d.BotConfirma->Visible());
