@@ -330,6 +330,8 @@ void RotasNavegacao::Form_Load() {
     DrawWidth = 1;
     PicTab->setPicture(PictureClip1.GraphicCell(2));
     CelulaTabGraf = 2;
+    // the shortcut keys reach the screen through its buttons: one holds the focus from the start
+    BotaoPComando->setFocus();
 }
 
 void RotasNavegacao::openViews() {

@@ -121,6 +121,7 @@ private slots:
     void keys_data();
     void keys();
     void keypadSteeringRunsFirstAndShortcutsIgnoreIt();
+    void keysWorkAsSoonAsTheScreenOpens();
     void lasers_data();
     void lasers();
     void otherScreensHideAtGameOver();
@@ -537,6 +538,17 @@ void TestFrame::keypadSteeringRunsFirstAndShortcutsIgnoreIt() {
     QVERIFY(!f.ecraJaMostradoAoVolante);  // steering ran before the shortcut showed the bridge
     QVERIFY(mostrado(g, "PonteComando"));
     QCOMPARE(g.vars.TeclaPremida, 49.0);
+}
+
+// The player types a shortcut without first clicking a button: one of them holds the focus.
+void TestFrame::keysWorkAsSoonAsTheScreenOpens() {
+    VooC g;
+    auto& f = g.f();
+    QWidget* foco = f.window()->focusWidget();
+    QVERIFY(foco);
+    QTest::keyClick(foco, Qt::Key_S);
+    QCOMPARE(f.teclasAoVolante, QList<int>{83});
+    QVERIFY(mostrado(g, "DispDadosGerais"));
 }
 
 void TestFrame::lasers_data() {
