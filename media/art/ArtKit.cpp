@@ -429,8 +429,8 @@ void planet(QPainter& p, QPointF c, double r, const PlanetStyle& s)
             double lit = std::clamp(diff, 0.0, 1.0);
             double amb = 1.0 - s.nightSide;
             double k = amb + (1 - amb) * std::pow(lit, 0.8);
-            double spec = s.continents ? std::pow(std::max(0.0, diff), 30) * 0.25 : 0;
-            double rr = br * k + spec, gg = bg * k + spec, bbb = bb * k + spec;
+            double glint = s.continents ? std::pow(std::max(0.0, diff), 30) * 0.25 : 0;
+            double rr = br * k + glint, gg = bg * k + glint, bbb = bb * k + glint;
             if (s.atmosphere.alpha() > 0) {
                 double rim = std::pow(1 - nrm.z, 3) * std::clamp(diff + 0.4, 0.0, 1.0);
                 rr += (s.atmosphere.redF() - rr) * rim * 0.8;

@@ -12,8 +12,8 @@ constexpr int kVazio = -1;   // the score before any analysis
 std::optional<int> score(int v) { return v == kVazio ? std::nullopt : std::optional<int>(v); }
 
 // "CPU2=1/49;Laser=0/100/S;IP=-/100;full": module changes before a walk; "-" units is no number.
-void aplica(Ponte& g, const QString& spec) {
-    for (const QString& item : spec.split(';', Qt::SkipEmptyParts)) {
+void aplica(Ponte& g, const QString& alteracoes) {
+    for (const QString& item : alteracoes.split(';', Qt::SkipEmptyParts)) {
         if (item == "full") {
             g.fullShip();
             continue;
