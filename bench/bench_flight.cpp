@@ -24,12 +24,18 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kSegundos = 3;
+// ORX_BENCH_SEGUNDOS lengthens each measure, for profiling the steady state.
+const int kSegundos = [] {
+    const int s = qEnvironmentVariableIntValue("ORX_BENCH_SEGUNDOS");
+    return s > 0 ? s : 3;
+}();
 
 double cpuSegundos() {
     timespec t{};
@@ -37,13 +43,27 @@ double cpuSegundos() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+long trocasDeContexto() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_nvcsw + u.ru_nivcsw;
+}
+
+long& trocasMedidas() {
+    static long n = 0;
+    return n;
+}
+
 // CPU seconds the process spends while the event loop runs for the wall time given.
 double cpuDuranteLaco(int ms) {
     QEventLoop laco;
     QTimer::singleShot(ms, Qt::PreciseTimer, &laco, &QEventLoop::quit);
+    const long trocas = trocasDeContexto();
     const double antes = cpuSegundos();
     laco.exec();
-    return cpuSegundos() - antes;
+    const double cpu = cpuSegundos() - antes;
+    trocasMedidas() = trocasDeContexto() - trocas;
+    return cpu;
 }
 
 std::map<std::string, double>& medidas() {
@@ -54,36 +74,67 @@ std::map<std::string, double>& medidas() {
 void regista(benchmark::State& state, const char* nome, double cpu) {
     state.SetIterationTime(cpu);
     state.counters["cpu_ms_por_s"] = cpu * 1000.0 / kSegundos;
+    state.counters["trocas_por_s"] = double(trocasMedidas()) / kSegundos;  // wake-ups, roughly
     medidas()[nome] += cpu;
 }
 
 // The flight screen on the game's own services and a copy of the installed database.
-void FlightIdle(benchmark::State& state) {
+struct VooInstalado {
     QTemporaryDir pasta;
-    const QString destino = QDir(pasta.path()).filePath(QString::fromLatin1(data::kDatabaseFile));
-    QFile::copy(QDir(QStringLiteral(ORX_GAMEFILES_DIR)).filePath(QString::fromLatin1(data::kDatabaseFile)), destino);
-    QFile(destino).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    auto db = data::Database::open(destino);
-    if (!db) {
-        state.SkipWithError("no installed database");
-        return;
-    }
+    std::unique_ptr<data::Database> db;
     ui::SystemClock clock;
-    ui::StdRandom random(7);
+    ui::StdRandom random{7};
     ui::ScriptedMessageBoxes messages;
     ui::SilentSound sound;
     ui::RecordingDocuments documents;
     ui::QtTimerEngine timers;
     state::GameVariables vars;
-    vars.newGame();
-    ui::GameContext ctx(clock, random, messages, sound, documents, timers, vars);
-    ctx.gameFolder = pasta.path();
-    ctx.db = db.get();
-    RotasNavegacao voo(ctx);
-    voo.Show();
+    std::unique_ptr<ui::GameContext> ctx;
+    std::unique_ptr<RotasNavegacao> voo;
+
+    bool abre() {
+        const QString destino = QDir(pasta.path()).filePath(QString::fromLatin1(data::kDatabaseFile));
+        QFile::copy(QDir(QStringLiteral(ORX_GAMEFILES_DIR)).filePath(QString::fromLatin1(data::kDatabaseFile)), destino);
+        QFile(destino).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        db = data::Database::open(destino);
+        if (!db) return false;
+        vars.newGame();
+        ctx = std::make_unique<ui::GameContext>(clock, random, messages, sound, documents, timers, vars);
+        ctx->gameFolder = pasta.path();
+        ctx->db = db.get();
+        voo = std::make_unique<RotasNavegacao>(*ctx);
+        voo->Show();
+        return true;
+    }
+    ~VooInstalado() {
+        if (voo) voo->Unload();
+    }
+};
+
+void FlightIdle(benchmark::State& state) {
+    VooInstalado v;
+    if (!v.abre()) {
+        state.SkipWithError("no installed database");
+        return;
+    }
     cpuDuranteLaco(300);  // first paint and first ticks
     for (auto _ : state) regista(state, "flight", cpuDuranteLaco(kSegundos * 1000));
-    voo.Unload();
+}
+
+// Not compared: one step of the help line and its repaint, with the timers stopped, to tell
+// what a step costs apart from the event loop's wake-ups.
+void FlightHelpLineStep(benchmark::State& state) {
+    VooInstalado v;
+    if (!v.abre()) {
+        state.SkipWithError("no installed database");
+        return;
+    }
+    cpuDuranteLaco(300);
+    v.timers.stopAll();
+    for (auto _ : state) {
+        v.voo->TimerAjuda->onTimer();
+        QCoreApplication::sendPostedEvents();
+    }
 }
 
 // A bare window of the same size with timers of the same intervals, doing nothing.
@@ -151,6 +202,7 @@ void BareQtSameWork(benchmark::State& state) {
 BENCHMARK(BareQtWindow)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareQtSameWork)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(FlightIdle)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(FlightHelpLineStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
