@@ -426,7 +426,7 @@ void ConstrucaoORX::buildShipyard() {
         const int coluna = int(i) / 11, linha = int(i) % 11;
         const double x = 105 + coluna * 3120, y = 360 + linha * 345;
         ui::Label* l = make(this->*it.label, it.nomeLabel, p);
-        l->Move(x, y, 2340, 315);
+        l->Move(x, y, 2340, 330);  // two lines of 7-point text fit whole
         l->setFontSpec("Arial", 7);
         l->setForeColor(bgr(0x000000));
         l->setBackColor(bgr(it.prioridade));
