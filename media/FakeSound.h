@@ -1,5 +1,5 @@
 #pragma once
-// Recording stand-ins for the sound, music and document services, for tests.
+// Recording stand-ins for the sound and music services, for tests (documents: ui/Fakes.h).
 #include "media/Music.h"
 #include "media/Sounds.h"
 #include "ui/GameContext.h"
@@ -54,12 +54,6 @@ public:
 
 private:
     bool playing_ = false;
-};
-
-class FakeDocuments : public ui::DocumentOpener {
-public:
-    void open(const QString& path) override { opened.append(path); }
-    QStringList opened;
 };
 
 class FakeMusic : public MusicOutput {

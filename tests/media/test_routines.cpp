@@ -20,7 +20,7 @@ class TestRoutines : public QObject {
         ui::ScriptedRandom random;
         ui::ScriptedMessageBoxes messages;
         media::FakeSound sound;
-        media::FakeDocuments documents;
+        ui::RecordingDocuments documents;
         ui::ManualTimers timers;
         state::GameVariables vars;
         QTemporaryDir folder;
