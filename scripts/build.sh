@@ -5,4 +5,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build "$root/build" -j "$(nproc)" "$@"
+cmake --build "$root/build" -j "${ORX_JOBS:-$(nproc)}" "$@"
