@@ -324,13 +324,14 @@ void MenuInicial::SSCommandNovoJogo_Click() {
                                  "os dados necessários á ORX.");
         return;
     }
-    ctx().vars.newGame();
-    // the three rewrites and the new game's saved variables, all or nothing
+    // the three rewrites and the new game's saved variables, all or nothing; the variables
+    // start again only once the tables have
     if (!data::NovoJogo(ctx())) {
         ctx().MsgBox(QStringLiteral("Problemas no contacto com a ORX! Não foi possível preparar o novo jogo."),
                      ui::vbCritical, TituloCPU);
         return;
     }
+    ctx().vars.newGame();
     ctx().vars.NaEstacao = 1;
     vaiParaPonte();
 }

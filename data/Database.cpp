@@ -56,17 +56,27 @@ sqlite3_stmt* Database::statement(const QByteArray& sql) {
     auto it = statements_.constFind(sql);
     if (it != statements_.constEnd()) return it.value();
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v3(db_, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v3(db_, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+        failed();
         return nullptr;
+    }
     statements_.insert(sql, st);
     return st;
 }
 
 bool Database::exec(const char* sql) {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    failed();
+    return false;
 }
 
-StatementUse::StatementUse(Database& db, const QByteArray& sql) : st_(db.statement(sql)) {}
+StatementUse::StatementUse(Database& db, const QByteArray& sql) : db_(db), st_(db.statement(sql)) {}
+
+int StatementUse::step() {
+    const int rc = sqlite3_step(st_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) db_.failed();
+    return rc;
+}
 
 StatementUse::~StatementUse() {
     if (st_) {
@@ -76,23 +86,33 @@ StatementUse::~StatementUse() {
 }
 
 Transaction::Transaction(Database& db) : db_(db) {
+    failuresAtBegin_ = db_.failures();
     open_ = db_.exec("SAVEPOINT orx_all_or_nothing");
 }
 
 Transaction::~Transaction() {
-    if (!open_) return;
-    db_.exec("ROLLBACK TO orx_all_or_nothing");
-    db_.exec("RELEASE orx_all_or_nothing");
+    if (open_) rollBack();
+}
+
+void Transaction::rollBack() {
+    open_ = false;
+    sqlite3_exec(db_.handle(), "ROLLBACK TO orx_all_or_nothing", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_.handle(), "RELEASE orx_all_or_nothing", nullptr, nullptr, nullptr);
     db_.wrote();
 }
 
 bool Transaction::commit() {
     if (!open_) return false;
-    open_ = false;
-    if (db_.exec("RELEASE orx_all_or_nothing")) return true;
-    db_.exec("ROLLBACK TO orx_all_or_nothing");
-    db_.exec("RELEASE orx_all_or_nothing");
-    db_.wrote();
+    if (db_.failures() != failuresAtBegin_) {
+        rollBack();
+        return false;
+    }
+    if (sqlite3_exec(db_.handle(), "RELEASE orx_all_or_nothing", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        open_ = false;
+        return true;
+    }
+    db_.failed();
+    rollBack();
     return false;
 }
 

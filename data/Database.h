@@ -34,11 +34,17 @@ public:
     sqlite3_stmt* statement(const QByteArray& sql);
     bool exec(const char* sql);
 
+    // Every failed statement or view operation counts here; a transaction that saw the count
+    // grow while it was open rolls back instead of committing.
+    void failed() { ++failures_; }
+    uint64_t failures() const { return failures_; }
+
 private:
     Database() = default;
     sqlite3* db_ = nullptr;
     QString path_;
     uint64_t version_ = 0;
+    uint64_t failures_ = 0;
     QHash<QByteArray, sqlite3_stmt*> statements_;
 };
 
@@ -52,13 +58,18 @@ public:
     StatementUse& operator=(const StatementUse&) = delete;
     sqlite3_stmt* get() const { return st_; }
     explicit operator bool() const { return st_ != nullptr; }
+    // One step; a result other than a row or the end counts as a failure of the connection.
+    int step();
 
 private:
+    Database& db_;
     sqlite3_stmt* st_;
 };
 
-// All-or-nothing for the few callers that need it: rolls back unless committed.
-// Scopes nest; only the outermost one stores.
+// All-or-nothing: rolls back unless committed, and a commit after any failure inside it
+// (a statement or a view operation that failed, even one its caller ignored) rolls back too
+// and returns false. Scopes nest; only the outermost one stores, and a failure inside an
+// inner scope fails the outer ones as well.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -69,8 +80,9 @@ public:
     bool commit();
 
 private:
+    void rollBack();
     Database& db_;
-    QByteArray name_;
+    uint64_t failuresAtBegin_ = 0;
     bool open_ = false;
 };
 

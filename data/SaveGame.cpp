@@ -175,7 +175,7 @@ Escrita actualiza(Database& db, const Table& t, const Campos& campos, const QByt
     StatementUse st(db, textoActualiza(t, colunas, onde));
     if (!st) return Escrita::Falhou;
     for (size_t i = 0; i < valores.size(); ++i) bindStored(st.get(), int(i) + 1, valores[i]);
-    if (sqlite3_step(st.get()) != SQLITE_DONE) return Escrita::Falhou;
+    if (st.step() != SQLITE_DONE) return Escrita::Falhou;
     db.wrote();
     return sqlite3_changes(db.handle()) > 0 ? Escrita::Feita : Escrita::SemLinha;
 }

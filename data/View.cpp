@@ -125,6 +125,8 @@ void View::buildOrders() {
 
 bool View::fail(const QString& why) const {
     error_ = why;
+    // an operation that failed inside a transaction keeps it from committing
+    if (db_) db_->failed();
     return false;
 }
 

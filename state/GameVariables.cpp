@@ -33,6 +33,8 @@ double GameVariables::reserve(Reserve r) const {
     return 0;
 }
 
+double GameVariables::asReserve(Reserve r, double v) { return r == Reserve::Oxigenio ? toInt16(v) : v; }
+
 void GameVariables::setReserve(Reserve r, double v) {
     switch (r) {
     case Reserve::Minerais: NivelMinerais = v; break;

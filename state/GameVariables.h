@@ -156,6 +156,7 @@ struct GameVariables {
     // The five reserves by kind: the save and load of the reserve rows, the stocks window.
     double reserve(Reserve r) const;
     void setReserve(Reserve r, double v);  // oxygen is a 16-bit variable
+    static double asReserve(Reserve r, double v);  // the value setReserve would keep
 };
 
 }  // namespace state

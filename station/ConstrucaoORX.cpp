@@ -727,13 +727,21 @@ bool ConstrucaoORX::procuraStock(const char* key) {
     return !DataStkMinNav.NoMatch();
 }
 
-// The live reserve is the truth; its stock row is written with it.
-void ConstrucaoORX::gravaReserva(state::Reserve r, double value) {
-    ctx().vars.setReserve(r, value);
-    if (procuraStock(state::stockKey(r)) && DataStkMinNav.Edit()) {
-        DataStkMinNav.set("Stock", ctx().vars.reserve(r));
-        DataStkMinNav.Update();
+// The reserve's stock row takes the new value; the live variable follows only once the
+// writing it belongs to is stored.
+bool ConstrucaoORX::gravaReserva(state::Reserve r, double value) {
+    return procuraStock(state::stockKey(r)) && DataStkMinNav.Edit() &&
+           DataStkMinNav.set("Stock", state::GameVariables::asReserve(r, value)) && DataStkMinNav.Update();
+}
+
+// A write that could not be stored changed nothing: the views show the rows as they are.
+void ConstrucaoORX::naoGravado() {
+    for (data::View* v : {&DataConstroiORX, &DataComando, &DataCompNave, &DataContratados, &DataReabastece,
+                          &DataStkMinNav}) {
+        v->CancelUpdate();
+        v->Refresh();
     }
+    ctx().MsgBox("Arquivo Corompido.", ui::vbInformation, "Reinstalar o Jogo");
 }
 
 void ConstrucaoORX::ListaModulo_Click(int n) {
@@ -808,30 +816,29 @@ void ConstrucaoORX::BotConfirma_Click() {
     const double cabe = std::max(0.0, double(data::maxOf(data::Kind::Int16)) - stk);
     const double aceite = std::min(QtTransferencia, cabe);
     const double novoStk = stk + aceite;
-    RestoMineraisNave = minerais - aceite;
+    const double resto = minerais - aceite;
     const bool completa = premioAtr == QLatin1String("N") && novoStk >= tot;
+    bool ok = false;
     {
         data::Transaction tx(*ctx().db);
-        DataConstroiORX.Edit();
-        DataConstroiORX.set("QtMinStk", novoStk);
-        if (completa) {
-            DataConstroiORX.set("Estado", "ON");
-            DataConstroiORX.set("PartesStk", 1);
-            DataConstroiORX.set("PremioAtr", "S");
-        }
-        DataConstroiORX.Update();
-        gravaReserva(state::Reserve::Minerais, RestoMineraisNave);
-        if (completa) {
-            DataComando.Refresh();
+        ok = tx.ok() && DataConstroiORX.Edit() && DataConstroiORX.set("QtMinStk", novoStk);
+        if (completa)
+            ok = ok && DataConstroiORX.set("Estado", "ON") && DataConstroiORX.set("PartesStk", 1) &&
+                 DataConstroiORX.set("PremioAtr", "S");
+        ok = ok && DataConstroiORX.Update() && gravaReserva(state::Reserve::Minerais, resto);
+        if (ok && completa) {
+            ok = DataComando.Refresh() && DataComando.hasRow();
             const int64_t verba = DataComando.getInt("Verba");
             const int64_t exp = DataComando.getInt("Experiencia");
-            DataComando.Edit();
-            DataComando.set("Verba", qlonglong(verba + int64_t(DataConstroiORX.getNumber("PremioVal"))));
-            DataComando.set("Experiencia", qlonglong(exp + 250));
-            DataComando.Update();
+            ok = ok && DataComando.Edit() &&
+                 DataComando.set("Verba", qlonglong(verba + int64_t(DataConstroiORX.getNumber("PremioVal")))) &&
+                 DataComando.set("Experiencia", qlonglong(exp + 250)) && DataComando.Update();
         }
-        tx.commit();
+        ok = ok && tx.commit();
     }
+    if (!ok) return naoGravado();
+    RestoMineraisNave = resto;
+    ctx().vars.setReserve(state::Reserve::Minerais, resto);
     mostra(DataConstroiORX);
     mostra(DataComando);
     hsbRed->setValue(0);
@@ -884,15 +891,15 @@ void ConstrucaoORX::BotCompra_Click(int row) {
         msg = QStringLiteral("Já existente");
         cor = 0xFFFFFF;
     } else if (verba >= it.preco) {
-        data::Transaction tx(*ctx().db);
-        DataCompNave.Edit();
-        DataCompNave.set("QuantUnid", it.unidades);
-        DataCompNave.set("Estado", 100);
-        DataCompNave.Update();
-        DataComando.Edit();
-        DataComando.set("Verba", qlonglong(verba - it.preco));
-        DataComando.Update();
-        tx.commit();
+        bool ok = false;
+        {
+            data::Transaction tx(*ctx().db);
+            ok = tx.ok() && DataCompNave.Edit() && DataCompNave.set("QuantUnid", it.unidades) &&
+                 DataCompNave.set("Estado", 100) && DataCompNave.Update() && DataComando.hasRow() &&
+                 DataComando.Edit() && DataComando.set("Verba", qlonglong(verba - it.preco)) &&
+                 DataComando.Update() && tx.commit();
+        }
+        if (!ok) return naoGravado();
         mostra(DataComando);
         msg = QStringLiteral("Incorporado débito");
         cor = 0xE0E0E0;
@@ -969,16 +976,17 @@ void ConstrucaoORX::EntregaCorpoORX() {
                 ctx().MsgBox("Entrega inválida", ui::vbExclamation, "Não existem mais corpos !");
                 continue;
             }
-            data::Transaction tx(*ctx().db);
-            DataContratados.Delete();
-            DataComando.Refresh();
-            const int64_t exp = DataComando.getInt("Experiencia");
-            const int64_t verba = DataComando.getInt("Verba");
-            DataComando.Edit();
-            DataComando.set("Experiencia", qlonglong(exp - 10));
-            DataComando.set("Verba", qlonglong(verba - 25000));
-            DataComando.Update();
-            tx.commit();
+            bool ok = false;
+            {
+                data::Transaction tx(*ctx().db);
+                ok = tx.ok() && DataContratados.Delete() && DataComando.Refresh() && DataComando.hasRow();
+                const int64_t exp = DataComando.getInt("Experiencia");
+                const int64_t verba = DataComando.getInt("Verba");
+                ok = ok && DataComando.Edit() && DataComando.set("Experiencia", qlonglong(exp - 10)) &&
+                     DataComando.set("Verba", qlonglong(verba - 25000)) && DataComando.Update() && tx.commit();
+            }
+            // the body stays aboard, and no other is handed over in this visit
+            if (!ok) return naoGravado();
             mostra(DataComando);
         } else {
             som(1181);
@@ -1126,19 +1134,19 @@ void ConstrucaoORX::BotConf_Click(int i) {
         LabelStkORXMsg->setCaption(kSemStockORX);
         return;
     }
+    const double reserva = ctx().vars.reserve(r.reserva) + qt;
+    bool ok = false;
     {
         data::Transaction tx(*ctx().db);
-        gravaReserva(r.reserva, ctx().vars.reserve(r.reserva) + qt);
-        DataReabastece.Edit();
-        DataReabastece.set(r.campoORX, qlonglong(stock - int64_t(qt)));
-        DataReabastece.Update();
-        DataComando.Refresh();
+        ok = tx.ok() && gravaReserva(r.reserva, reserva) && DataReabastece.Edit() &&
+             DataReabastece.set(r.campoORX, qlonglong(stock - int64_t(qt))) && DataReabastece.Update() &&
+             DataComando.Refresh() && DataComando.hasRow();
         const int64_t verba = DataComando.getInt("Verba");
-        DataComando.Edit();
-        DataComando.set("Verba", qlonglong(verba - r.taxa));
-        DataComando.Update();
-        tx.commit();
+        ok = ok && DataComando.Edit() && DataComando.set("Verba", qlonglong(verba - r.taxa)) && DataComando.Update() &&
+             tx.commit();
     }
+    if (!ok) return naoGravado();
+    ctx().vars.setReserve(r.reserva, reserva);
     mostra(DataReabastece);
     mostra(DataComando);
     LabelStkORXMsg->setCaption("Transferido...");

@@ -163,5 +163,6 @@ private:
     void ActualizaTotTripulantes();
     void mostraConstruido(int number);   // its thumbnail and what it unlocks
     bool procuraStock(const char* key);  // DataStkMinNav on the row of a NaveStocks key
-    void gravaReserva(state::Reserve r, double value);
+    bool gravaReserva(state::Reserve r, double value);
+    void naoGravado();
 };

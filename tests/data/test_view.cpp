@@ -59,6 +59,7 @@ private slots:
     void walkWithEditsMeetsEveryRowOnce();
     void walkSeesWritesMadeWithoutViews();
     void transactionIsAllOrNothing();
+    void failureInsideATransactionRollsItBack();
     void viewClosesWithItsForm();
 };
 
@@ -611,6 +612,58 @@ void TestView::transactionIsAllOrNothing() {
     }
     check.Seek("=", QStringLiteral("RAgua"));
     QCOMPARE(check.getInt("Stock"), 70);
+}
+
+// A failure inside a transaction that its caller never looked at still keeps the commit from
+// storing anything, and an inner scope's failure fails the scopes around it.
+void TestView::failureInsideATransactionRollsItBack() {
+    TestGameWithDb g;
+    QVERIFY(g.d().exec("CREATE TEMP TRIGGER sem_agua BEFORE UPDATE ON main.NaveStocks WHEN NEW.Nome = 'RAgua' "
+                       "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+    auto stock = [&](const char* key) {
+        View v(g.d(), "NaveStocks");
+        v.Index("IndStock");
+        v.Seek("=", QString::fromLatin1(key));
+        return v.Fields("Stock");
+    };
+    View v(g.d(), "NaveStocks");
+    v.Index("IndStock");
+    auto write = [&](const char* key, int value) {
+        v.Seek("=", QString::fromLatin1(key));
+        v.Edit();
+        v.set("Stock", value);
+        v.Update();
+    };
+    {
+        data::Transaction t(g.d());
+        write("ROxigenio", 60);
+        write("RAgua", 70);  // fails; the caller goes on as if it had not
+        write("BMinerais", 50);
+        QVERIFY(!t.commit());
+    }
+    QVERIFY(stock("ROxigenio").isNull());
+    QVERIFY(stock("BMinerais").isNull());
+    {
+        data::Transaction outer(g.d());
+        write("ROxigenio", 60);
+        {
+            data::Transaction inner(g.d());
+            write("RAgua", 70);
+            QVERIFY(!inner.commit());
+        }
+        write("BMinerais", 50);
+        QVERIFY(!outer.commit());
+    }
+    QVERIFY(stock("ROxigenio").isNull());
+    QVERIFY(stock("BMinerais").isNull());
+    // a failure before the transaction began is not its own
+    write("RAgua", 70);
+    {
+        data::Transaction t(g.d());
+        write("ROxigenio", 60);
+        QVERIFY(t.commit());
+    }
+    QCOMPARE(stock("ROxigenio").toInt(), 60);
 }
 
 namespace {
