@@ -1,9 +1,11 @@
 // Pictures of the ship's 22 modules (Nave.Imagem), shown by the station's shipyard and the repair
 // screen: each module drawn as the equipment it is, on a workshop backdrop with its name below.
 #include "media/art/ArtKit.h"
+#include "media/art/db_art.h"
 #include "media/Pictures.h"
 
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -696,14 +698,9 @@ struct Module {
     Draw draw;
 };
 
-}  // namespace
-
-}  // namespace art
-
-ORX_PICTURES(db_ship)
+const std::vector<Module>& modules()
 {
-    using namespace art;
-    const Module modules[] = {
+    static const std::vector<Module> m{
         {"CPU1", "CPU1 - Processador Central", QColor(40, 110, 190), drawCpu1},
         {"CPU2", "CPU2 - Navegação", QColor(30, 130, 80), drawCpu2},
         {"CPU3", "CPU3 - Comunicação", QColor(120, 60, 160), drawCpu3},
@@ -727,7 +724,40 @@ ORX_PICTURES(db_ship)
         {"SV3", "SV3 - Alimentos", QColor(90, 150, 50), [](QPainter& p, const QRectF& a) { drawSv(p, a, 3); }},
         {"IP", "IP - Implemento Propulsor", QColor(190, 90, 30), drawIp},
     };
-    for (const Module& m : modules) {
+    return m;
+}
+
+const Module* moduleOf(const QString& key)
+{
+    for (const Module& m : modules())
+        if (key == QString::fromUtf8(m.key)) return &m;
+    return nullptr;
+}
+
+}  // namespace
+
+QColor shipModuleAccent(const QString& key)
+{
+    const Module* m = moduleOf(key);
+    return m ? m->accent : QColor(120, 128, 140);
+}
+
+bool drawShipModule(QPainter& p, const QString& key, const QRectF& area)
+{
+    const Module* m = moduleOf(key);
+    if (!m) return false;
+    p.save();
+    m->draw(p, area);
+    p.restore();
+    return true;
+}
+
+}  // namespace art
+
+ORX_PICTURES(db_ship)
+{
+    using namespace art;
+    for (const Module& m : modules()) {
         const QString caption = QString::fromUtf8(m.caption);
         const QColor accent = m.accent;
         const Draw draw = m.draw;

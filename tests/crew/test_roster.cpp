@@ -334,10 +334,18 @@ private slots:
             }
             QVERIFY(e.Visible());
         }
+        // the repair screen's way is live once that screen is built
+        QCOMPARE(e.BotArea4->isEnabled(), ui::FormRegistry::known("ReparaNave"));
         if (!ui::FormRegistry::known("ReparaNave")) {
-            QVERIFY(!e.BotArea4->isEnabled());
             e.BotArea4_Click();
             QVERIFY(e.isLoaded() && e.Visible());
+        } else {
+            t.sound.played.clear();
+            e.BotArea4->click();
+            QCOMPARE(t.sound.played, (std::vector<int>{25, 113}));
+            QVERIFY(!e.isLoaded());
+            ui::Form* reparacao = t.c().forms().created(QStringLiteral("ReparaNave"));
+            QVERIFY(reparacao && reparacao->Visible());
         }
     }
 
