@@ -5,6 +5,7 @@
 #include "DbFixture.h"
 #include "bridge/PonteComando.h"
 #include "crew/GereTripulantes.h"
+#include "flight/RotasNavegacao.h"
 #include "data/NewGame.h"
 #include "data/View.h"
 #include "repair/ReparaNave.h"
@@ -185,6 +186,34 @@ private slots:
         repara->Chekagem->click();
         for (ui::Label* l : {repara->LabelCPU1, repara->LabelCPU2, repara->LabelCPU3})
             QCOMPARE(l->ForeColor, ui::bgr(0xC0FFC0));
+    }
+
+    // Key 4 of the flight screen brings the repair screen over it with the reserves saved first,
+    // so the repair is judged and charged on what the ship holds now.
+    void daTecla4AReparacao() {
+        if (!installedDatabaseExists()) QSKIP("the build has not written the installed database");
+        Jogo g;
+        QVERIFY(g.db);
+        g.tripulante(QStringLiteral("Karim Haddad"), "Eng. Sistemas", "Reparação Processadores", "Activo");
+        g.avaria("CPU3", 44);   // 70 minerals, 7500 euros
+        auto* voo = g.form<RotasNavegacao>("RotasNavegacao");
+        voo->Show();
+        g.vars.NivelMinerais = 75;   // mined and spent on the way; the row still says 100
+        g.vars.NivelEnergia = 64;
+        voo->Reservas->pressKey(Qt::Key_4);
+        auto* repara = g.form<ReparaNave>("ReparaNave");
+        QVERIFY(repara->isLoaded() && repara->Visible());
+        QVERIFY(voo->Visible());
+        repara->LabelCPU3->click();
+        repara->LabelReparaModulo->click();
+        QCOMPARE(g.nave("CPU3", "Estado"), 100);
+        QCOMPARE(g.stock("BMinerais"), 5);
+        QCOMPARE(g.vars.NivelMinerais, 5.0);
+        QCOMPARE(g.stock("DECosmica"), 54);
+        QCOMPARE(g.vars.NivelEnergia, 54.0);
+        repara->DesactivaArea4->click();
+        QVERIFY(!repara->isLoaded());
+        QVERIFY(g.form<PonteComando>("PonteComando")->Visible());
     }
 };
 
