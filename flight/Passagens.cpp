@@ -96,6 +96,12 @@ void RotasNavegacao::ImagePC_Click() {
     if (ui::Form* f = ecra(ctx(), "OpenPc")) f->Show();
 }
 
+void RotasNavegacao::arriveAtPlatform(int16_t platform) {
+    ImagePC->setVisible(true);
+    ctx().vars.NumPC = platform;
+    if (ui::Form* f = ecra(ctx(), "OpenPc")) f->Show();
+}
+
 void RotasNavegacao::LabelActivaPaineOrx_Click() {
     if (AcessoDirectoORX != 1) {
         toca(140);

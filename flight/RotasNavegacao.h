@@ -34,6 +34,9 @@ public:
     void encaminhaTeclas(ui::SSCommand* botao);  // wires a button's key-down to TeclaBotao
     // Footer picture: another strip of the TirasGrafico pictures at another pace.
     void MudaTiraGrafico(int idTira, int intervaloMs);
+    // Arrival in a platform's zone: the platform icon shown, NumPC set, the arrival prompt
+    // shown (only brought forward when it is open already).
+    void arriveAtPlatform(int16_t platform);
     // Station messages: DataChave on the Contactos row and the panel shown.
     void MostraMensagemORX(const QString& chave);
     // Saves of a hand-over: the 18 game variables, the five reserve rows, or both in turn.
