@@ -110,6 +110,7 @@ private slots:
     void mouseOverHelp_data();
     void mouseOverHelp();
     void platformIconHover();
+    void arrivalAtAPlatformShowsItsPrompt();
     void monthlyLinesHideUnderTheMouse();
     void bridgeButtonSavesEverythingAndHides();
     void artefactLabelSavesAndOpensOverTheFlight();
@@ -357,6 +358,29 @@ void TestFrame::platformIconHover() {
     f.Legenda->setCaption(QString());
     for (ui::Label* l : {f.InfoBordo, f.InfoBordo2, f.MsgRelatorio, f.MsgTripulantes, f.MsgStatus}) l->hover();
     QCOMPARE(f.Legenda->Caption(), QString());
+}
+
+// The navigation's platform zones call this on arrival; the icon then shows the prompt again.
+void TestFrame::arrivalAtAPlatformShowsItsPrompt() {
+    VooC g;
+    auto& f = g.f();
+    poeJogo(g.vars);
+    const int antes = EcraDeTeste::mostrados().value("OpenPc");
+    f.arriveAtPlatform(4);
+    QVERIFY(f.ImagePC->Visible());
+    QCOMPARE(g.vars.NumPC, int16_t(4));
+    QVERIFY(mostrado(g, "OpenPc"));
+    QCOMPARE(EcraDeTeste::mostrados().value("OpenPc"), antes + 1);
+    // another arrival while the prompt is open only brings it forward, with the new number
+    f.arriveAtPlatform(6);
+    QCOMPARE(g.vars.NumPC, int16_t(6));
+    QCOMPARE(EcraDeTeste::mostrados().value("OpenPc"), antes + 1);
+    ecra(g, "OpenPc")->Unload();
+    f.ImagePC->click();
+    QVERIFY(mostrado(g, "OpenPc"));
+    QCOMPARE(g.vars.NumPC, int16_t(6));
+    QVERIFY(nadaGravado(g));
+    QCOMPARE(f.paragens, 0);
 }
 
 void TestFrame::monthlyLinesHideUnderTheMouse() {

@@ -79,6 +79,24 @@ ORX_SHOT(trade) {
     env.save(*b, "trade_manager");
     b->Sair->click();
 
+    // NEPTUNO with six merchant ships at its dock
+    {
+        data::View pc(*env.db, "Plataformas");
+        pc.Index("IndPC");
+        pc.Seek("=", QStringLiteral("NEPTUNO"));
+        pc.Edit();
+        pc.set("Negociantes", 6);
+        pc.Update();
+    }
+    b = abre(env, 4);
+    if (!b) return;
+    b->LabelComercial->click();
+    b->SSTab1->setTab(4);
+    b->ListArea5->clickItem(2);
+    b->hsbRed->setValue(200);
+    env.save(*b, "trade_merchants");
+    b->Sair->click();
+
     // JUPITER, short of every staple: only selling is left
     b = abre(env, 2);
     if (!b) return;
