@@ -15,24 +15,24 @@ constexpr int16_t SomClique = 8;
 
 QPixmap face(const QString& control) { return media::namedPicture(QStringLiteral("BasesEspaciais/") + control); }
 
-const QColor kTitulo = rgb(192, 255, 192);
-const QColor kLegenda = rgb(224, 224, 224);
-const QColor kValor = rgb(255, 255, 128);
-const QColor kComercialEmRepouso = rgb(192, 255, 192);
-const QColor kComercialApontado = rgb(255, 192, 192);
+const QColor kTitleColour = rgb(192, 255, 192);
+const QColor kCaptionColour = rgb(224, 224, 224);
+const QColor kValueColour = rgb(255, 255, 128);
+const QColor kMarketAtRest = rgb(192, 255, 192);
+const QColor kMarketPointed = rgb(255, 192, 192);
 
 // The six module icons, top to bottom: the caption of their hover, the installed count's
 // field, the maximum, the module type handed to the installation window and where the
 // help label goes.
-struct Modulo {
-    ui::Image* BasesEspaciais::*icone;
-    const char* nome;
-    const char* campo;
-    int maximo;
-    int16_t tipo;
-    double topo;
+struct ModuleIcon {
+    ui::Image* BasesEspaciais::*icon;
+    const char* name;
+    const char* countField;
+    int most;
+    int16_t type;
+    double helpTop;
 };
-constexpr Modulo kModulos[] = {
+constexpr ModuleIcon kModuleIcons[] = {
     {&BasesEspaciais::Geradores, "Geradores", "ModInst_G", 2, 3, 2730},
     {&BasesEspaciais::Escudos, "Escudos", "ModInst_E2", 4, 5, 3870},
     {&BasesEspaciais::Depositos, "Depositos", "ModInst_D", 15, 6, 4995},
@@ -40,11 +40,11 @@ constexpr Modulo kModulos[] = {
     {&BasesEspaciais::Robotica, "Robotica", "ModInst_R", 10, 2, 7200},
     {&BasesEspaciais::Habitat, "Habitat", "ModInst_H", 20, 4, 8355},
 };
-constexpr double kAlturaIcone = 960;
+constexpr double kIconSize = 960;
 
-const Modulo* moduloDe(const BasesEspaciais& f, const ui::Image* icone) {
-    for (const Modulo& m : kModulos)
-        if (f.*m.icone == icone) return &m;
+const ModuleIcon* moduleOf(const BasesEspaciais& f, const ui::Image* icon) {
+    for (const ModuleIcon& m : kModuleIcons)
+        if (f.*m.icon == icon) return &m;
     return nullptr;
 }
 
@@ -80,7 +80,7 @@ void BasesEspaciais::build() {
     ImageBase->setStretch(true);
     ImageBase->MouseMove = [this](int, int, double, double) {
         clearHelp();
-        LabelComercial->setForeColor(kComercialEmRepouso);
+        LabelComercial->setForeColor(kMarketAtRest);
     };
     buildPlatformData();
     buildModuleIcons();
@@ -115,7 +115,7 @@ void BasesEspaciais::buildPlatformData() {
         make(l, QString::fromLatin1(nome))->Move(x, 90, w, 240);
         l->setCaption(texto);
         l->setFontSpec(QStringLiteral("Arial"), 8.25, true);
-        l->setForeColor(kTitulo);
+        l->setForeColor(kTitleColour);
         return l;
     };
     struct Linha {
@@ -131,10 +131,10 @@ void BasesEspaciais::buildPlatformData() {
         for (const Linha& l : ls) {
             make(l.legenda, QString::fromLatin1(l.nomeLegenda))->Move(x, y, wLegenda, 240);
             l.legenda->setCaption(QString::fromUtf8(l.texto));
-            l.legenda->setForeColor(kLegenda);
+            l.legenda->setForeColor(kCaptionColour);
             if (l.ajuda) help(l.legenda, TextLegenda3, QString::fromUtf8(l.ajuda));
             make(l.valor, QString::fromLatin1(l.nomeValor))->Move(x + wLegenda, y, wValor, 240);
-            l.valor->setForeColor(kValor);
+            l.valor->setForeColor(kValueColour);
             l.valor->setFontSpec(QStringLiteral("Arial"), 8.25, true);
             l.valor->setVisible(!escondidos);
             y += 270;
@@ -183,7 +183,7 @@ void BasesEspaciais::buildPlatformData() {
     DispNomePC->setVisible(false);
     make(DispBaseActiva, QStringLiteral("DispBaseActiva"))->Move(8820, 660, 1560, 240);
     DispBaseActiva->setCaption(QStringLiteral("Plataforma  Activa"));
-    DispBaseActiva->setForeColor(kTitulo);
+    DispBaseActiva->setForeColor(kTitleColour);
     DispBaseActiva->setVisible(false);
 
     make(FotoGestor, QStringLiteral("FotoGestor"))->Move(10425, 420, 1290, 1290);
@@ -199,13 +199,13 @@ void BasesEspaciais::buildPlatformData() {
 }
 
 void BasesEspaciais::buildModuleIcons() {
-    for (const Modulo& m : kModulos) {
-        ui::Image* icone = make(this->*m.icone, QString::fromLatin1(m.nome));
-        icone->Move(120, m.topo - kAlturaIcone - 40, kAlturaIcone, kAlturaIcone);
-        icone->setStretch(true);
-        icone->setPicture(face(QString::fromLatin1(m.nome)));
-        icone->Click = [this, icone] { Modulo_Click(icone); };
-        icone->MouseMove = [this, icone](int, int, double, double) { Modulo_MouseMove(icone); };
+    for (const ModuleIcon& m : kModuleIcons) {
+        ui::Image* icon = make(this->*m.icon, QString::fromLatin1(m.name));
+        icon->Move(120, m.helpTop - kIconSize - 40, kIconSize, kIconSize);
+        icon->setStretch(true);
+        icon->setPicture(face(QString::fromLatin1(m.name)));
+        icon->Click = [this, icon] { moduleIconClick(icon); };
+        icon->MouseMove = [this, icon](int, int, double, double) { moduleIconHover(icon); };
     }
 }
 
@@ -229,16 +229,16 @@ void BasesEspaciais::buildLowerPanel() {
     Pic2Base->setBorderStyle(0);
     Pic2Base->setBackColor(ui::colors::black());
     Pic2Base->setPicture(face(QStringLiteral("Pic2Base")));
-    Pic2Base->MouseMove = [this](int, int, double, double) { LabelComercial->setForeColor(kComercialEmRepouso); };
+    Pic2Base->MouseMove = [this](int, int, double, double) { LabelComercial->setForeColor(kMarketAtRest); };
     QWidget* p = Pic2Base;
 
     make(LabelComercial, QStringLiteral("LabelComercial"), p)->Move(120, 90, 5400, 270);
     LabelComercial->setCaption(QStringLiteral("Actvidades Comerciais"));
     LabelComercial->setFontSpec(QStringLiteral("Arial"), 9.75, true);
-    LabelComercial->setForeColor(kComercialEmRepouso);
+    LabelComercial->setForeColor(kMarketAtRest);
     LabelComercial->Click = [this] { LabelComercial_Click(); };
     LabelComercial->MouseMove = [this](int, int, double, double) {
-        LabelComercial->setForeColor(kComercialApontado);
+        LabelComercial->setForeColor(kMarketPointed);
         TextObs->setText(QStringLiteral("[Activar] Área Comercial na Estação"));
     };
 
@@ -269,7 +269,7 @@ void BasesEspaciais::buildLowerPanel() {
         titulo->Move(120, 90, 3600, 270);
         titulo->setCaption(caption);
         titulo->setFontSpec(QStringLiteral("Arial"), 9.75, true);
-        titulo->setForeColor(kValor);
+        titulo->setForeColor(kValueColour);
         ui::ListBox* l = make(*listas[t], QStringLiteral("ListArea%1").arg(t + 1), pagina);
         l->Move(120, 420, 3600, 3570);
         l->setFontSpec(QStringLiteral("Arial"), 9, true);
@@ -313,12 +313,12 @@ void BasesEspaciais::buildTradePanel() {
         make(l.legenda, QString::fromLatin1(l.nomeLegenda))->Move(7350, y, 2160, 255);
         l.legenda->setCaption(QString::fromUtf8(l.texto));
         l.legenda->setFontSpec(QStringLiteral("Arial"), 8.25, true);
-        l.legenda->setForeColor(kTitulo);
+        l.legenda->setForeColor(kTitleColour);
         const QString ajuda = QString::fromUtf8(l.ajuda);
         l.legenda->MouseMove = [this, ajuda](int, int, double, double) { TextObs->setText(ajuda); };
         make(l.valor, QString::fromLatin1(l.nomeValor))->Move(9570, y, 2100, 255);
         l.valor->setFontSpec(QStringLiteral("Arial"), 8.25, true);
-        l.valor->setForeColor(kValor);
+        l.valor->setForeColor(kValueColour);
         l.valor->setAlignment(ui::vbRightJustify);
         y += 330;
     }
@@ -449,26 +449,26 @@ void BasesEspaciais::Sair_Click() {
     Unload();
 }
 
-void BasesEspaciais::Modulo_Click(ui::Image* icone) {
-    const Modulo* m = moduloDe(*this, icone);
+void BasesEspaciais::moduleIconClick(ui::Image* icon) {
+    const ModuleIcon* m = moduleOf(*this, icon);
     ui::Form* instalacao = ctx().forms().find(QStringLiteral("InstModPC"));
     if (!m || !instalacao) return;
     som(SomClique);
-    ctx().vars.TipoModuloPC = m->tipo;
+    ctx().vars.TipoModuloPC = m->type;
     instalacao->Show();
 }
 
-void BasesEspaciais::Modulo_MouseMove(ui::Image* icone) {
-    const Modulo* m = moduloDe(*this, icone);
+void BasesEspaciais::moduleIconHover(ui::Image* icon) {
+    const ModuleIcon* m = moduleOf(*this, icon);
     if (!m) return;
     // the count is read afresh: the installation window changes it
     const bool temLinha = seekPlatform();
-    const qint64 instalados = temLinha ? DataPlataformas.getInt(m->campo) : 0;
+    const qint64 instalados = temLinha ? DataPlataformas.getInt(m->countField) : 0;
     clearHelp(TextLegenda4);
     TextLegenda4->setAlignment(ui::vbLeftJustify);
-    TextLegenda4->Move(120, m->topo);
-    TextLegenda4->setCaption(QString::fromLatin1(m->nome) + QLatin1Char(' ') + QString::number(instalados) +
-                             QStringLiteral(" /") + QString::number(m->maximo));
+    TextLegenda4->Move(120, m->helpTop);
+    TextLegenda4->setCaption(QString::fromLatin1(m->name) + QLatin1Char(' ') + QString::number(instalados) +
+                             QStringLiteral(" /") + QString::number(m->most));
 }
 
 // ---------------------------------------------------------------- animation

@@ -121,7 +121,7 @@ public:
     void VerStkNave_Click();
     void BotCmd_Click();
     void Sair_Click();
-    void Modulo_Click(ui::Image* icon);
+    void moduleIconClick(ui::Image* icon);
     void TimerAnimaPC_Timer();
 
     // The list of a tab, 1..5.
@@ -143,7 +143,7 @@ private:
     // A row's hover: its help into one label (the member, made later), the other three emptied.
     void help(ui::Control* c, ui::Label* const& legenda, const QString& texto);
     void clearHelp(ui::Label* keep = nullptr);
-    void Modulo_MouseMove(ui::Image* icon);
+    void moduleIconHover(ui::Image* icon);
 
     // The platform row of NomePC read afresh; false when there is none.
     bool seekPlatform();

@@ -12,18 +12,18 @@ namespace {
 
 constexpr int16_t SomClique = 8;
 
-const QString kTituloInformacao = QStringLiteral("Informação...");
-const QString kLimiteCarga =
+const QString kInfoTitle = QStringLiteral("Informação...");
+const QString kCargoFull =
     QStringLiteral("A Nave não têm capacidade para armazenar mais artigos. Seleccione outro tipo de artigo de menor "
                    "volume ou efectue melhoramentos na capacidade de transporte da sua Nave. ");
-const QString kQtCompra = QStringLiteral(
+const QString kBuyQuantity = QStringLiteral(
     "Falta defenir qual a Qt. que pretende Comprar. Ou a Qt. que pretende Comprar é superior ao Stock existente na "
     "Plataforma. ");
-const QString kVerba = QStringLiteral("A sua verba é insuficiente. ");
-const QString kQtVenda = QStringLiteral("Falta defenir qual a Qt. que pretende Vender. ");
-const QString kSemArtigo = QStringLiteral("Seleccione primeiro o artigo que pretende Vender. ");
-const QString kSemStockNave = QStringLiteral("Não possui a quantidade em stock necessária para fechar o negocio.");
-const QString kEfectuada = QStringLiteral("Operação Comercial efectuada.");
+const QString kNoMoney = QStringLiteral("A sua verba é insuficiente. ");
+const QString kSellQuantity = QStringLiteral("Falta defenir qual a Qt. que pretende Vender. ");
+const QString kNoGood = QStringLiteral("Seleccione primeiro o artigo que pretende Vender. ");
+const QString kShipShort = QStringLiteral("Não possui a quantidade em stock necessária para fechar o negocio.");
+const QString kDone = QStringLiteral("Operação Comercial efectuada.");
 
 // A reserve as its 16-bit row can hold it, so the variable and the row stay equal.
 double withinRow(double v) {
@@ -56,7 +56,7 @@ void BasesEspaciais::reloadViews() {
 void BasesEspaciais::tradeFailed() {
     TextObs->setText(QStringLiteral("Operação Comercial não efectuada."));
     ctx().MsgBox(QStringLiteral("Não foi possível gravar a operação comercial. Nada foi alterado."),
-                 ui::vbOKOnly | ui::vbExclamation, kTituloInformacao);
+                 ui::vbOKOnly | ui::vbExclamation, kInfoTitle);
 }
 
 // ---------------------------------------------------------------- buying
@@ -65,28 +65,28 @@ void BasesEspaciais::Compra_Click() {
     som(SomClique);
     // the quantity bought is not counted before the test: at or under the limit, any is taken
     if (TotalCarga > LimiteCarga) {
-        ctx().MsgBox(kLimiteCarga, ui::vbOKOnly | ui::vbInformation, QStringLiteral("Limite de Carga Atingido."));
+        ctx().MsgBox(kCargoFull, ui::vbOKOnly | ui::vbInformation, QStringLiteral("Limite de Carga Atingido."));
         return;
     }
     const trade::Good* g = chosenGood();
     if (!g || Quantidade == 0) {
-        ctx().MsgBox(kQtCompra, ui::vbOKOnly | ui::vbInformation, kTituloInformacao);
+        ctx().MsgBox(kBuyQuantity, ui::vbOKOnly | ui::vbInformation, kInfoTitle);
         return;
     }
-    enum class Fim { Feita, SemStock, SemVerba, Falhou } fim = Fim::Falhou;
+    enum class Outcome { Done, NoStock, NoMoney, Failed } outcome = Outcome::Failed;
     const Before antes = before();
     {
         data::Transaction tx(*ctx().db);
         if (tx.ok() && seekPlatform()) {
             const qint64 naPlataforma = DataPlataformas.getInt(g->code);
             if (Quantidade > naPlataforma) {
-                fim = Fim::SemStock;
+                outcome = Outcome::NoStock;
                 StockPC = state::toInt16(double(naPlataforma));
             } else if (DataCredCmd.Refresh() && DataCredCmd.hasRow()) {
                 // money is never kept: read at the moment it is spent
                 const qint64 verba = DataCredCmd.getInt("Verba");
                 if (verba < TotalCompra) {
-                    fim = Fim::SemVerba;
+                    outcome = Outcome::NoMoney;
                 } else {
                     const qint64 resto = naPlataforma - Quantidade;
                     const bool ok = DataCredCmd.Edit() && DataCredCmd.set("Verba", verba - TotalCompra) &&
@@ -95,28 +95,28 @@ void BasesEspaciais::Compra_Click() {
                                     tx.commit();
                     if (ok) {
                         StockPC = state::toInt16(double(resto));
-                        fim = Fim::Feita;
+                        outcome = Outcome::Done;
                     }
                 }
             }
         }
     }
-    switch (fim) {
-    case Fim::Feita:
+    switch (outcome) {
+    case Outcome::Done:
         seekPlatform();   // the platform's figures follow: robots and staples are among them
         StockDisp->setCaption(QString::number(StockPC));
-        TextObs->setText(kEfectuada);
+        TextObs->setText(kDone);
         hsbRed->setValue(0);
         break;
-    case Fim::SemStock:
+    case Outcome::NoStock:
         StockDisp->setCaption(QString::number(StockPC));
-        ctx().MsgBox(kQtCompra, ui::vbOKOnly | ui::vbInformation, kTituloInformacao);
+        ctx().MsgBox(kBuyQuantity, ui::vbOKOnly | ui::vbInformation, kInfoTitle);
         break;
-    case Fim::SemVerba:
-        ctx().MsgBox(kVerba, ui::vbOKOnly | ui::vbInformation, kTituloInformacao);
+    case Outcome::NoMoney:
+        ctx().MsgBox(kNoMoney, ui::vbOKOnly | ui::vbInformation, kInfoTitle);
         hsbRed->setValue(0);
         break;
-    case Fim::Falhou:
+    case Outcome::Failed:
         restore(antes);
         reloadViews();
         tradeFailed();
@@ -144,22 +144,22 @@ bool BasesEspaciais::BuyStk() {
 void BasesEspaciais::Vender_Click() {
     som(SomClique);
     if (Quantidade == 0) {
-        ctx().MsgBox(kQtVenda, ui::vbOKOnly | ui::vbInformation, kTituloInformacao);
+        ctx().MsgBox(kSellQuantity, ui::vbOKOnly | ui::vbInformation, kInfoTitle);
         return;
     }
     // with no good chosen there is nothing to take out of the hold, nor a field to add it to
     const trade::Good* g = chosenGood();
     if (!g) {
-        ctx().MsgBox(kSemArtigo, ui::vbOKOnly | ui::vbInformation, kTituloInformacao);
+        ctx().MsgBox(kNoGood, ui::vbOKOnly | ui::vbInformation, kInfoTitle);
         return;
     }
-    enum class Fim { Feita, SemStockNave, Falhou } fim = Fim::Falhou;
+    enum class Outcome { Done, ShipShort, Failed } outcome = Outcome::Failed;
     const Before antes = before();
     {
         data::Transaction tx(*ctx().db);
         if (tx.ok() && SellStk()) {
             if (FaltaStockNave == 1) {
-                fim = Fim::SemStockNave;
+                outcome = Outcome::ShipShort;
             } else if (DataCredCmd.Refresh() && DataCredCmd.hasRow() && seekPlatform()) {
                 const qint64 verba = DataCredCmd.getInt("Verba");
                 const qint64 naPlataforma = DataPlataformas.getInt(g->code);
@@ -170,22 +170,22 @@ void BasesEspaciais::Vender_Click() {
                 if (ok) {
                     // what the field holds: a platform full to its column's top takes no more
                     StockPC = state::toInt16(double(DataPlataformas.getInt(g->code)));
-                    fim = Fim::Feita;
+                    outcome = Outcome::Done;
                 }
             }
         }
     }
-    switch (fim) {
-    case Fim::Feita:
+    switch (outcome) {
+    case Outcome::Done:
         seekPlatform();
         StockDisp->setCaption(QString::number(StockPC));
-        TextObs->setText(kEfectuada);
+        TextObs->setText(kDone);
         break;
-    case Fim::SemStockNave:
-        ctx().MsgBox(kSemStockNave, ui::vbOKOnly | ui::vbInformation, kTituloInformacao);
+    case Outcome::ShipShort:
+        ctx().MsgBox(kShipShort, ui::vbOKOnly | ui::vbInformation, kInfoTitle);
         FaltaStockNave = 0;
         break;
-    case Fim::Falhou:
+    case Outcome::Failed:
         restore(antes);
         reloadViews();
         tradeFailed();

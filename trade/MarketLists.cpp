@@ -8,7 +8,7 @@ namespace {
 constexpr int16_t SomClique = 8;
 
 // A cargo figure: whole numbers plainly, a fraction of a reserve with its decimal comma.
-QString figura(double v) {
+QString cargoFigure(double v) {
     if (v == std::floor(v) && std::abs(v) < 1e15) return QString::number(qint64(v));
     return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
@@ -81,4 +81,4 @@ void BasesEspaciais::QtLimite() {
     showCargo();
 }
 
-void BasesEspaciais::showCargo() { Stock2Disp->setCaption(figura(TotalCarga) + QLatin1Char('/') + figura(LimiteCarga)); }
+void BasesEspaciais::showCargo() { Stock2Disp->setCaption(cargoFigure(TotalCarga) + QLatin1Char('/') + cargoFigure(LimiteCarga)); }

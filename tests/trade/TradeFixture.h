@@ -31,10 +31,10 @@ inline void registerProbe(const QString& name) {
         name, [name](ui::GameContext& c) { return std::unique_ptr<ui::Form>(new Probe(c, name)); });
 }
 
-struct Doca : testing_support::TestGame {
+struct Dock : testing_support::TestGame {
     std::unique_ptr<data::Database> db;
 
-    Doca() {
+    Dock() {
         require(testing_support::installedDatabaseExists(), "the build has written the installed database");
         require(testing_support::copyInstalledDatabase(folder.path()), "copy of the installed database");
         db = data::Database::open(testing_support::gameDatabasePath(folder.path()));
@@ -45,7 +45,7 @@ struct Doca : testing_support::TestGame {
         vars.DiaJogo = 12;
         setVerba(1000000);
     }
-    ~Doca() {
+    ~Dock() {
         ctx.reset();
         flushDeletes();
         db.reset();
@@ -55,20 +55,20 @@ struct Doca : testing_support::TestGame {
     OpenPc& prompt() { return *c().forms().get<OpenPc>("OpenPc"); }
 
     // The screen loaded for a platform, its market closed.
-    BasesEspaciais& entra(int16_t numPC) {
+    BasesEspaciais& enter(int16_t numPC) {
         vars.NumPC = numPC;
         prompt().Show();
         prompt().OpenBase->click();
         return b();
     }
     // ... and opened.
-    BasesEspaciais& abre(int16_t numPC) {
-        entra(numPC);
+    BasesEspaciais& openMarket(int16_t numPC) {
+        enter(numPC);
         b().LabelComercial->click();
         return b();
     }
     // Chooses a good by its trade code in its tab's list.
-    void escolhe(const char* code) {
+    void choose(const char* code) {
         const trade::Good* g = trade::goodByCode(QString::fromLatin1(code));
         require(g != nullptr, "a trade code");
         int row = 0;
@@ -79,11 +79,11 @@ struct Doca : testing_support::TestGame {
         b().SSTab1->setTab(g->tab);
         b().lista(g->tab + 1)->clickItem(row);
     }
-    void compra(int q) {
+    void buy(int q) {
         b().hsbRed->setValue(q);
         b().Compra->click();
     }
-    void vende(int q) {
+    void sell(int q) {
         b().hsbRed->setValue(q);
         b().Vender->click();
     }
@@ -118,7 +118,7 @@ struct Doca : testing_support::TestGame {
         return int(v.getInt("Stock"));
     }
     // The five reserves as the flight screen leaves them at a hand-over: variables and rows alike.
-    void reservas(double v) {
+    void setReserves(double v) {
         for (state::Reserve r : state::kReserves) {
             vars.setReserve(r, v);
             setStock(QString::fromLatin1(state::stockKey(r)), int(v));

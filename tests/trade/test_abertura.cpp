@@ -5,7 +5,7 @@
 #include "media/Pictures.h"
 #include <QtTest>
 
-using trade_test::Doca;
+using trade_test::Dock;
 
 namespace {
 
@@ -14,7 +14,7 @@ const QString kTARSA = QStringLiteral("TARSA");
 bool sameImage(const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); }
 
 // The staple resources summing to `sum` (the remainder on water).
-void staplesSumming(Doca& d, const QString& base, qlonglong sum) {
+void staplesSumming(Dock& d, const QString& base, qlonglong sum) {
     const qlonglong each = sum / 5;
     d.setPlatform(base, {{"Agua", each + sum % 5}, {"Oxigenio", each}, {"Energia", each}, {"Alimentos", each},
                          {"Minerais", each}});
@@ -27,7 +27,7 @@ class TestAbertura : public QObject {
 
 private slots:
     void promptEntersAndIgnores() {
-        Doca d;
+        Dock d;
         d.vars.NumPC = 3;
         d.prompt().Show();
         QCOMPARE(d.prompt().Caption(), QStringLiteral("Plataforma Comercial detectada"));
@@ -67,8 +67,8 @@ private slots:
         QFETCH(int, numPC);
         QFETCH(QString, nome);
         QFETCH(int, imagem);
-        Doca d;
-        BasesEspaciais& b = d.entra(int16_t(numPC));
+        Dock d;
+        BasesEspaciais& b = d.enter(int16_t(numPC));
         QCOMPARE(d.vars.NomePC, nome);
         QVERIFY(sameImage(b.ImageBase->Picture(), media::picture(imagem)));
         // a closed market: the platform's own figures, lists and staff still hidden
@@ -99,11 +99,11 @@ private slots:
     void tierFromTheStaplesBeforeTheyGrow() {
         QFETCH(qlonglong, sum);
         QFETCH(int, agua);
-        Doca d;
+        Dock d;
         staplesSumming(d, kTARSA, sum);
-        BasesEspaciais& b = d.abre(1);
+        BasesEspaciais& b = d.openMarket(1);
         QCOMPARE(b.SomaRecursos, sum);
-        d.escolhe("Agua");
+        d.choose("Agua");
         QCOMPARE(b.CustoUnitario, agua);
         // the growth of the opening: day 12 and TARSA's one deposit module
         QCOMPARE(d.platform(kTARSA, "Oxigenio"), sum / 5 + 13);
@@ -136,12 +136,12 @@ private slots:
         QFETCH(int, depositos);
         QFETCH(int, crescido);
         QFETCH(bool, activa);
-        Doca d;
+        Dock d;
         d.setStaples(kTARSA, recurso);
         d.setPlatform(kTARSA, {{"Engenheiros", engenheiros}, {"Cientistas", cientistas}, {"Reparadores", reparadores},
                                {"ModInst_D", depositos}, {"Actividade", activa ? 50 : 75}});
         d.vars.DiaJogo = dia;
-        BasesEspaciais& b = d.abre(1);
+        BasesEspaciais& b = d.openMarket(1);
         for (const char* campo : {"Agua", "Oxigenio", "Energia", "Alimentos", "Minerais"})
             QCOMPARE(d.platform(kTARSA, campo), qlonglong(crescido));
         QCOMPARE(b.DispAgua->Caption(), QString::number(crescido));
@@ -155,7 +155,7 @@ private slots:
         const QString aviso = QStringLiteral(
             "Nesta Plataforma só são permitidas compras; por se encontrar com niveis de laboração reduzidos.");
         QCOMPARE(b.TextLegenda2->Caption(), activa ? QString() : aviso);
-        d.escolhe("Agua");
+        d.choose("Agua");
         QVERIFY(b.DispNomePC->Visible() && b.DispBaseActiva->Visible());
         QCOMPARE(b.DispNomePC->Caption(), kTARSA);
         QCOMPARE(b.DispBaseActiva->Caption(),
@@ -167,24 +167,24 @@ private slots:
 
     // A much-visited platform: the sum is wide and the growth stops at the columns' top.
     void growthStaysWithinTheColumns() {
-        Doca d;
+        Dock d;
         d.setStaples(kTARSA, 32760);
-        BasesEspaciais& b = d.abre(1);
+        BasesEspaciais& b = d.openMarket(1);
         QCOMPARE(b.SomaRecursos, 163800LL);
         QCOMPARE(d.platform(kTARSA, "Minerais"), 32767LL);
         QCOMPARE(b.PCInactiva, int16_t(0));
-        d.escolhe("Agua");
+        d.choose("Agua");
         QCOMPARE(b.CustoUnitario, 1500);   // tier 1, not a market without prices
     }
 
     // Buying robots until 9 engineers are left changes nothing this visit; the next opening
     // finds the platform inactive.
     void theNextVisitSeesWhatThisOneLeft() {
-        Doca d;
-        d.reservas(60);   // room in the hold for robots
-        BasesEspaciais& b = d.abre(1);
-        d.escolhe("Engenheiros");
-        d.compra(3);
+        Dock d;
+        d.setReserves(60);   // room in the hold for robots
+        BasesEspaciais& b = d.openMarket(1);
+        d.choose("Engenheiros");
+        d.buy(3);
         QCOMPARE(d.platform(kTARSA, "Engenheiros"), 9LL);
         QVERIFY(b.Compra->Visible());
         b.Sair->click();
@@ -215,23 +215,23 @@ private slots:
         QFETCH(int, navios);
         QFETCH(bool, painel);
         QFETCH(int, imagem);
-        Doca d;
+        Dock d;
         d.setPlatform(kTARSA, {{"Negociantes", navios}});
-        BasesEspaciais& b = d.abre(1);
+        BasesEspaciais& b = d.openMarket(1);
         QCOMPARE(b.PainelPcShips->Visible(), painel);
         const QPixmap esperada =
             imagem ? media::picture(imagem) : media::namedPicture(QStringLiteral("BasesEspaciais/ImagePcShips"));
         QVERIFY(sameImage(b.ImagePcShips->Picture(), esperada));
         // every list click shows the ships again, and hides the panel when none are left
         d.setPlatform(kTARSA, {{"Negociantes", 0}});
-        d.escolhe("Livros");
+        d.choose("Livros");
         QVERIFY(!b.PainelPcShips->Visible());
     }
 
     // An opening that cannot be stored changes nothing and leaves the market closed.
     void anOpeningThatCannotBeStored() {
-        Doca d;
-        BasesEspaciais& b = d.entra(1);
+        Dock d;
+        BasesEspaciais& b = d.enter(1);
         d.writesFail("Plataformas");
         b.LabelComercial->click();
         QCOMPARE(d.platform(kTARSA, "Agua"), 75LL);
@@ -241,8 +241,8 @@ private slots:
     }
 
     void animationRunsWhileTheScreenIsLoaded() {
-        Doca d;
-        BasesEspaciais& b = d.entra(1);
+        Dock d;
+        BasesEspaciais& b = d.enter(1);
         QCOMPARE(d.timers.intervalOf(b.TimerAnimaPC), 850);
         QVERIFY(sameImage(b.PicTab->Picture(), b.PictureClip1.GraphicCell(2)));
         for (int cell : {3, 4, 5, 6, 7, 8, 0, 1, 2}) {
@@ -252,16 +252,16 @@ private slots:
         }
         // choosing a good hides the view for good; the strip keeps turning under it
         b.LabelComercial->click();
-        d.escolhe("Agua");
+        d.choose("Agua");
         QVERIFY(!b.picBase->Visible());
         d.timers.advance(850);
         QCOMPARE(b.CelulaAnima, int16_t(3));
     }
 
     void moduleIcons() {
-        Doca d;
+        Dock d;
         d.setPlatform(kTARSA, {{"ModInst_H", 3}});
-        BasesEspaciais& b = d.entra(1);
+        BasesEspaciais& b = d.enter(1);
         b.TextLegenda->setCaption(QStringLiteral("x"));
         b.Habitat->hover();
         QCOMPARE(b.TextLegenda4->Caption(), QStringLiteral("Habitat 3 /20"));
@@ -346,8 +346,8 @@ private slots:
         QFETCH(QString, controlo);
         QFETCH(QString, legenda);
         QFETCH(QString, texto);
-        Doca d;
-        BasesEspaciais& b = d.entra(1);
+        Dock d;
+        BasesEspaciais& b = d.enter(1);
         for (ui::Label* l : {b.TextLegenda, b.TextLegenda2, b.TextLegenda3, b.TextLegenda4})
             l->setCaption(QStringLiteral("antes"));
         b.control(controlo)->hover();
@@ -360,8 +360,8 @@ private slots:
     }
 
     void commercialLabelColours() {
-        Doca d;
-        BasesEspaciais& b = d.entra(1);
+        Dock d;
+        BasesEspaciais& b = d.enter(1);
         b.LabelComercial->hover();
         QCOMPARE(b.LabelComercial->ForeColor, ui::rgb(255, 192, 192));
         b.Pic2Base->hover();
@@ -379,8 +379,8 @@ private slots:
     }
 
     void exits() {
-        Doca d;
-        BasesEspaciais& b = d.entra(1);
+        Dock d;
+        BasesEspaciais& b = d.enter(1);
         d.sound.played.clear();
         b.VerStkNave->click();
         QVERIFY(d.c().forms().find(QStringLiteral("DispDadosGerais"))->Visible());

@@ -3,25 +3,12 @@
 // other, and the docking view moves from cell to cell.
 #include "media/Pictures.h"
 #include "ui/Controls.h"
-#include <QCryptographicHash>
+#include "PictureChecks.h"
 #include <QSet>
 #include <QtTest>
 
-namespace {
-
-int colourCount(const QImage& img) {
-    QSet<QRgb> seen;
-    for (int y = 0; y < img.height(); y += std::max(1, img.height() / 24))
-        for (int x = 0; x < img.width(); x += std::max(1, img.width() / 24)) seen.insert(img.pixel(x, y));
-    return int(seen.size());
-}
-
-QByteArray digest(const QImage& img) {
-    const QImage i = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return QCryptographicHash::hash(QByteArrayView(i.constBits(), i.sizeInBytes()), QCryptographicHash::Sha1);
-}
-
-}  // namespace
+using testing_support::colourCount;
+using testing_support::digest;
 
 class TestImagens : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include "media/Pictures.h"
 #include <QtTest>
 
-using trade_test::Doca;
+using trade_test::Dock;
 
 class TestListas : public QObject {
     Q_OBJECT
@@ -23,10 +23,10 @@ private slots:
     void cargoLimitWithANewGamesLoad() {
         QFETCH(QString, codigo);
         QFETCH(QString, carga);
-        Doca d;
-        BasesEspaciais& b = d.abre(1);
+        Dock d;
+        BasesEspaciais& b = d.openMarket(1);
         QCOMPARE(b.CapacidadeNave, 500.0);
-        d.escolhe(codigo.toLatin1().constData());
+        d.choose(codigo.toLatin1().constData());
         QCOMPARE(b.Stock2Disp->Caption(), carga);
         QCOMPARE(b.TotalCarga, 537.0);
     }
@@ -34,22 +34,22 @@ private slots:
     // The reserves count as they are now, not as their rows were last saved; clothing and the
     // hold's own capacity never count.
     void whatCountsAsCargo() {
-        Doca d;
+        Dock d;
         d.vars.NivelAgua = 80;
         d.vars.NivelOxigenio = 70;
         d.setStock(QStringLiteral("Vestuario"), 50);
         d.setStock(QStringLiteral("Upgrades"), 600);
         d.setStock(QStringLiteral("Jogos"), 3);
-        BasesEspaciais& b = d.abre(1);
-        d.escolhe("Agua");
+        BasesEspaciais& b = d.openMarket(1);
+        d.choose("Agua");
         QCOMPARE(b.Stock2Disp->Caption(), QStringLiteral("490/625"));
     }
 
     void choosingAGood() {
-        Doca d;
-        BasesEspaciais& b = d.abre(1);
+        Dock d;
+        BasesEspaciais& b = d.openMarket(1);
         d.sound.played.clear();
-        d.escolhe("EqAudio");
+        d.choose("EqAudio");
         QCOMPARE(b.ArtigoActual, QStringLiteral("EqAudio"));
         QCOMPARE(d.sound.played, std::vector<int>{8});
         QCOMPARE(b.LabelComercial->Caption(), QStringLiteral("Eq. Audio Disponivel."));
@@ -64,16 +64,16 @@ private slots:
 
         // the platform's stock is read as it stands when the good is chosen
         d.setPlatform(QStringLiteral("TARSA"), {{"EqAudio", 7}});
-        d.escolhe("EqAudio");
+        d.choose("EqAudio");
         QCOMPARE(b.StockDisp->Caption(), QStringLiteral("7"));
     }
 
     // The dearest unit at its largest quantity stays within 32 bits.
     void barTotals() {
-        Doca d;
+        Dock d;
         d.setStaples(QStringLiteral("SATURNO"), 30);   // 150: tier 5
-        BasesEspaciais& b = d.abre(3);
-        d.escolhe("Engenharia");
+        BasesEspaciais& b = d.openMarket(3);
+        d.choose("Engenharia");
         QCOMPARE(b.DispValCompra->Caption(), QStringLiteral("466700"));
         QCOMPARE(b.DispValVenda->Caption(), QStringLiteral("287200"));
         b.hsbRed->setValue(255);
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(b.DispValVenda->Caption(), QStringLiteral("73236000"));
 
         // another good: the bar, the quantity and both totals back to 0, the new unit values shown
-        d.escolhe("Software");
+        d.choose("Software");
         QCOMPARE(b.hsbRed->Value(), 0);
         QCOMPARE(b.Quantidade, int16_t(0));
         QCOMPARE(b.TotalCompra, 0);

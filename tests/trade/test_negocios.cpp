@@ -3,7 +3,7 @@
 #include "TradeFixture.h"
 #include <QtTest>
 
-using trade_test::Doca;
+using trade_test::Dock;
 
 namespace {
 
@@ -20,14 +20,14 @@ const QString kFaltaNave = QStringLiteral("Não possui a quantidade em stock nec
 const QString kEfectuada = QStringLiteral("Operação Comercial efectuada.");
 
 // What a refused or failed trade must leave as it found it.
-struct Estado {
+struct Snapshot {
     qlonglong verba;
     qlonglong plataforma;
     int nave;
     double agua;
-    bool operator==(const Estado&) const = default;
+    bool operator==(const Snapshot&) const = default;
 };
-Estado estado(Doca& d, const QString& base, const char* campo, const QString& chave) {
+Snapshot snapshot(Dock& d, const QString& base, const char* campo, const QString& chave) {
     return {d.verba(), d.platform(base, campo), d.stock(chave), d.vars.NivelAgua};
 }
 
@@ -39,15 +39,15 @@ class TestNegocios : public QObject {
 private slots:
     // The hold of a new game is already past water's limit (537 against 525).
     void aNewGameCannotBuyWater() {
-        Doca d;
-        BasesEspaciais& b = d.abre(1);
-        d.escolhe("Agua");
-        const Estado antes = estado(d, kTARSA, "Agua", "RAgua");
-        d.compra(10);
+        Dock d;
+        BasesEspaciais& b = d.openMarket(1);
+        d.choose("Agua");
+        const Snapshot antes = snapshot(d, kTARSA, "Agua", "RAgua");
+        d.buy(10);
         QCOMPARE(d.lastBox(), kCarga);
         QCOMPARE(d.messages.last().title, QStringLiteral("Limite de Carga Atingido."));
         QCOMPARE(d.messages.last().style, int(ui::vbOKOnly | ui::vbInformation));
-        QCOMPARE(estado(d, kTARSA, "Agua", "RAgua"), antes);
+        QCOMPARE(snapshot(d, kTARSA, "Agua", "RAgua"), antes);
         QCOMPARE(b.hsbRed->Value(), 10);   // the bar keeps its value
         QCOMPARE(d.vars.NivelAgua, 100.0);
     }
@@ -81,16 +81,16 @@ private slots:
         QFETCH(int, quantidade);
         QFETCH(int, total);
         QFETCH(int, limite);
-        Doca d;
+        Dock d;
         d.setStaples(base, cadaRecurso);
         d.setPlatform(base, {{"Engenheiros", 20}, {"Cientistas", 5}, {"Reparadores", 9}});
         const QByteArray campo = codigo.toLatin1();
         const qlonglong naPlataforma = d.platform(base, campo.constData());
         const int naNave = d.stock(chave);
-        BasesEspaciais& b = d.abre(int16_t(numPC));
+        BasesEspaciais& b = d.openMarket(int16_t(numPC));
         QCOMPARE(b.PCInactiva, int16_t(0));
-        d.escolhe(campo.constData());
-        d.compra(quantidade);
+        d.choose(campo.constData());
+        d.buy(quantidade);
         QCOMPARE(b.TextObs->Text(), kEfectuada);
         QCOMPARE(d.verba(), 1000000LL - total);
         QCOMPARE(d.platform(base, campo.constData()), naPlataforma - quantidade);
@@ -132,14 +132,14 @@ private slots:
         QFETCH(QString, chave);
         QFETCH(int, quantidade);
         QFETCH(int, total);
-        Doca d;
+        Dock d;
         d.setStaples(base, cadaRecurso);
         const QByteArray campo = codigo.toLatin1();
         const qlonglong naPlataforma = d.platform(base, campo.constData());
         const int naNave = d.stock(chave);
-        BasesEspaciais& b = d.abre(int16_t(numPC));
-        d.escolhe(campo.constData());
-        d.vende(quantidade);
+        BasesEspaciais& b = d.openMarket(int16_t(numPC));
+        d.choose(campo.constData());
+        d.sell(quantidade);
         QCOMPARE(b.TextObs->Text(), kEfectuada);
         QCOMPARE(d.verba(), 1000000LL + total);
         QCOMPARE(d.platform(base, campo.constData()), naPlataforma + quantidade);
@@ -151,13 +151,13 @@ private slots:
     }
 
     void aSaleOnAnInactivePlatformThenAPurchaseIsImpossible() {
-        Doca d;
-        BasesEspaciais& b = d.abre(2);   // JUPITER: 5 engineers, 5 of each staple
+        Dock d;
+        BasesEspaciais& b = d.openMarket(2);   // JUPITER: 5 engineers, 5 of each staple
         QCOMPARE(b.PCInactiva, int16_t(1));
         QVERIFY(!b.Compra->Visible());
         QVERIFY(b.Vender->Visible());
-        d.escolhe("Revistas");
-        d.vende(10);
+        d.choose("Revistas");
+        d.sell(10);
         QCOMPARE(b.TextObs->Text(), kEfectuada);
         QCOMPARE(d.stock(QStringLiteral("Revistas")), 0);
         QCOMPARE(d.platform(QStringLiteral("JUPITER"), "Revistas"), 50LL);
@@ -166,13 +166,13 @@ private slots:
     // The reserves trade from the live variable, which the consumption has lowered since the
     // rows were last written; variable and row end equal.
     void reservesTradeFromTheirLiveValue() {
-        Doca d;
-        d.reservas(90);                   // a hold with room for water: 450 + 37
+        Dock d;
+        d.setReserves(90);                   // a hold with room for water: 450 + 37
         d.vars.NivelAgua = 80;            // consumed since the last hand-over
-        BasesEspaciais& b = d.abre(1);
-        d.escolhe("Agua");
+        BasesEspaciais& b = d.openMarket(1);
+        d.choose("Agua");
         QCOMPARE(b.Stock2Disp->Caption(), QStringLiteral("477/525"));
-        d.compra(10);
+        d.buy(10);
         QCOMPARE(b.TextObs->Text(), kEfectuada);
         QCOMPARE(d.vars.NivelAgua, 90.0);
         QCOMPARE(d.stock(QStringLiteral("RAgua")), 90);
@@ -181,23 +181,23 @@ private slots:
 
         // selling more than the ship holds now is refused, whatever the row said
         d.vars.NivelAgua = 30;
-        d.vende(40);
+        d.sell(40);
         QCOMPARE(d.lastBox(), kFaltaNave);
         QCOMPARE(d.vars.NivelAgua, 30.0);
         QCOMPARE(d.stock(QStringLiteral("RAgua")), 90);
         QCOMPARE(b.hsbRed->Value(), 0);
         QCOMPARE(b.FaltaStockNave, int16_t(0));
-        d.vende(20);
+        d.sell(20);
         QCOMPARE(d.vars.NivelAgua, 10.0);
         QCOMPARE(d.stock(QStringLiteral("RAgua")), 10);
 
         // oxygen is a 16-bit variable; the others follow their own rows only
-        d.escolhe("Oxigenio");
-        d.compra(5);
+        d.choose("Oxigenio");
+        d.buy(5);
         QCOMPARE(d.vars.NivelOxigenio, int16_t(95));
         QCOMPARE(d.stock(QStringLiteral("ROxigenio")), 95);
-        d.escolhe("Reparadores");
-        d.compra(1);
+        d.choose("Reparadores");
+        d.buy(1);
         QCOMPARE(d.stock(QStringLiteral("Robots Reparadores")), 1);
         QCOMPARE(d.vars.NivelMinerais, 90.0);
         QCOMPARE(d.vars.NivelVitaminas, 90.0);
@@ -207,113 +207,113 @@ private slots:
     // The clock's merchants take the platform's stock down while the good stays chosen: the
     // purchase tests what is there at the moment it is made.
     void thePurchaseReadsThePlatformsStockAgain() {
-        Doca d;
-        BasesEspaciais& b = d.abre(1);
-        d.escolhe("Software");
+        Dock d;
+        BasesEspaciais& b = d.openMarket(1);
+        d.choose("Software");
         QCOMPARE(b.StockPC, int16_t(26));
         d.setPlatform(kTARSA, {{"Software", 5}});
-        const Estado antes = estado(d, kTARSA, "Software", "Software");
-        d.compra(10);
+        const Snapshot antes = snapshot(d, kTARSA, "Software", "Software");
+        d.buy(10);
         QCOMPARE(d.lastBox(), kQtCompra);
-        QCOMPARE(estado(d, kTARSA, "Software", "Software"), antes);
+        QCOMPARE(snapshot(d, kTARSA, "Software", "Software"), antes);
         QCOMPARE(b.StockDisp->Caption(), QStringLiteral("5"));
         QCOMPARE(b.hsbRed->Value(), 10);
-        d.compra(5);
+        d.buy(5);
         QCOMPARE(b.TextObs->Text(), kEfectuada);
         QCOMPARE(d.platform(kTARSA, "Software"), 0LL);
         // an empty platform refuses the next one
-        d.compra(1);
+        d.buy(1);
         QCOMPARE(d.lastBox(), kQtCompra);
         QCOMPARE(d.platform(kTARSA, "Software"), 0LL);
     }
 
     void purchaseRefusals() {
-        Doca d;
-        BasesEspaciais& b = d.abre(1);
+        Dock d;
+        BasesEspaciais& b = d.openMarket(1);
         // before any good: the limit and the total are both 0, the stock is 0
         b.hsbRed->setValue(5);
         b.Compra->click();
         QCOMPARE(d.lastBox(), kQtCompra);
 
-        d.escolhe("Software");
-        const Estado antes = estado(d, kTARSA, "Software", "Software");
+        d.choose("Software");
+        const Snapshot antes = snapshot(d, kTARSA, "Software", "Software");
         // no quantity, whatever the money
         d.setVerba(0);
-        d.compra(0);
+        d.buy(0);
         QCOMPARE(d.lastBox(), kQtCompra);
         // 15 units at 1140 cost 17100: one euro short, then exactly enough
         d.setVerba(17099);
-        d.compra(15);
+        d.buy(15);
         QCOMPARE(d.lastBox(), kVerba);
         QCOMPARE(d.messages.last().title, QStringLiteral("Informação..."));
         QCOMPARE(b.hsbRed->Value(), 0);   // the money refusal resets the bar
-        QCOMPARE(estado(d, kTARSA, "Software", "Software").plataforma, antes.plataforma);
+        QCOMPARE(snapshot(d, kTARSA, "Software", "Software").plataforma, antes.plataforma);
         QCOMPARE(d.verba(), 17099LL);
         d.setVerba(17100);
-        d.compra(15);
+        d.buy(15);
         QCOMPARE(b.TextObs->Text(), kEfectuada);
         QCOMPARE(d.verba(), 0LL);
 
         // two purchases of 60 from a stock of 100: the second is refused
         d.setVerba(1000000);
-        d.escolhe("Revistas");   // 400 at TARSA
+        d.choose("Revistas");   // 400 at TARSA
         d.setPlatform(kTARSA, {{"Revistas", 100}});
-        d.escolhe("Revistas");
-        d.compra(60);
+        d.choose("Revistas");
+        d.buy(60);
         QCOMPARE(d.platform(kTARSA, "Revistas"), 40LL);
-        d.compra(60);
+        d.buy(60);
         QCOMPARE(d.lastBox(), kQtCompra);
         QCOMPARE(d.platform(kTARSA, "Revistas"), 40LL);
     }
 
     // At the limit any quantity is taken; past it, nothing more until the total comes back.
     void theCargoLimitIsTestedBeforeThePurchase() {
-        Doca d;
+        Dock d;
         d.setStock(QStringLiteral("Upgrades"), 262);   // Software's limit: 512
-        d.reservas(95);                                 // 475 + 37 = 512
-        BasesEspaciais& b = d.abre(1);
-        d.escolhe("Software");
+        d.setReserves(95);                                 // 475 + 37 = 512
+        BasesEspaciais& b = d.openMarket(1);
+        d.choose("Software");
         QCOMPARE(b.Stock2Disp->Caption(), QStringLiteral("512/512"));
-        d.compra(20);
+        d.buy(20);
         QCOMPARE(b.Stock2Disp->Caption(), QStringLiteral("532/512"));
-        d.compra(1);
+        d.buy(1);
         QCOMPARE(d.lastBox(), kCarga);
         QCOMPARE(b.hsbRed->Value(), 1);
         // a sale brings the total back to the limit, and the next purchase is tested against it
-        d.vende(20);
+        d.sell(20);
         QCOMPARE(b.Stock2Disp->Caption(), QStringLiteral("512/512"));
         QCOMPARE(b.StockPC, int16_t(26));
-        d.compra(26);
+        d.buy(26);
         QCOMPARE(b.TextObs->Text(), kEfectuada);
         QCOMPARE(d.platform(kTARSA, "Software"), 0LL);
     }
 
     void clothingIsNoCargo() {
-        Doca d;
-        BasesEspaciais& b = d.abre(1);
-        d.escolhe("Vestuario");
-        d.compra(30);
+        Dock d;
+        BasesEspaciais& b = d.openMarket(1);
+        d.choose("Vestuario");
+        d.buy(30);
         QCOMPARE(d.stock(QStringLiteral("Vestuario")), 30);
         QCOMPARE(b.Stock2Disp->Caption(), QStringLiteral("537/575"));
-        d.vende(10);
+        d.sell(10);
         QCOMPARE(d.stock(QStringLiteral("Vestuario")), 20);
         QCOMPARE(b.TotalCarga, 537.0);
     }
 
     void sellingRobotsRaisesTheStaff() {
-        Doca d;
+        Dock d;
         d.setStock(QStringLiteral("Robots Cientistas"), 4);
-        d.abre(1);
-        d.escolhe("Cientistas");
-        d.vende(4);
+        d.openMarket(1);
+        d.choose("Cientistas");
+        d.sell(4);
         QCOMPARE(d.platform(kTARSA, "Cientistas"), 7LL);
         QCOMPARE(d.b().DispCientistas->Caption(), QStringLiteral("7"));
         QCOMPARE(d.stock(QStringLiteral("Robots Cientistas")), 0);
     }
 
     void saleRefusals() {
-        Doca d;
-        BasesEspaciais& b = d.abre(1);
+        Dock d;
+        BasesEspaciais& b = d.openMarket(1);
         // no good chosen: refused, and no platform field is read or written
         b.hsbRed->setValue(5);
         const qlonglong verba = d.verba();
@@ -322,27 +322,27 @@ private slots:
         QCOMPARE(d.verba(), verba);
         QCOMPARE(b.hsbRed->Value(), 5);
 
-        d.escolhe("Livros");
-        d.vende(0);
+        d.choose("Livros");
+        d.sell(0);
         QCOMPARE(d.lastBox(), kQtVenda);
-        const Estado antes = estado(d, kTARSA, "Livros", "Livros");
-        d.vende(11);   // one more than the ship holds
+        const Snapshot antes = snapshot(d, kTARSA, "Livros", "Livros");
+        d.sell(11);   // one more than the ship holds
         QCOMPARE(d.lastBox(), kFaltaNave);
-        QCOMPARE(estado(d, kTARSA, "Livros", "Livros"), antes);
+        QCOMPARE(snapshot(d, kTARSA, "Livros", "Livros"), antes);
         QCOMPARE(b.hsbRed->Value(), 0);
         QCOMPARE(b.TotalCarga, 537.0);
-        d.vende(4);
+        d.sell(4);
         QCOMPARE(b.TextObs->Text(), kEfectuada);
         QCOMPARE(d.stock(QStringLiteral("Livros")), 6);
     }
 
     // A platform full to its column's top keeps 32767; the player is paid the sale.
     void aFullPlatformStaysAtItsTop() {
-        Doca d;
+        Dock d;
         d.setPlatform(kTARSA, {{"Livros", 32760}});
-        BasesEspaciais& b = d.abre(1);
-        d.escolhe("Livros");
-        d.vende(10);
+        BasesEspaciais& b = d.openMarket(1);
+        d.choose("Livros");
+        d.sell(10);
         QCOMPARE(d.platform(kTARSA, "Livros"), 32767LL);
         QCOMPARE(b.StockPC, int16_t(32767));
         QCOMPARE(d.verba(), 1001350LL);
@@ -350,7 +350,7 @@ private slots:
 
     // A trade that cannot be stored: nothing of it is written, no reserve changes, no success.
     void tradesThatCannotBeStored_data() {
-        QTest::addColumn<bool>("compra");
+        QTest::addColumn<bool>("buy");
         QTest::addColumn<QString>("tabela");
         QTest::newRow("purchase, ship's row") << true << "NaveStocks";
         QTest::newRow("purchase, money") << true << "Comandante";
@@ -358,19 +358,19 @@ private slots:
         QTest::newRow("sale, platform") << false << "Plataformas";
     }
     void tradesThatCannotBeStored() {
-        QFETCH(bool, compra);
+        QFETCH(bool, buy);
         QFETCH(QString, tabela);
-        Doca d;
-        d.reservas(90);
-        BasesEspaciais& b = d.abre(1);
-        d.escolhe("Agua");
-        const Estado antes = estado(d, kTARSA, "Agua", "RAgua");
+        Dock d;
+        d.setReserves(90);
+        BasesEspaciais& b = d.openMarket(1);
+        d.choose("Agua");
+        const Snapshot antes = snapshot(d, kTARSA, "Agua", "RAgua");
         const double carga = b.TotalCarga;
         const QString cargaMostrada = b.Stock2Disp->Caption();
         d.writesFail(tabela.toLatin1().constData());
-        if (compra) d.compra(10);
-        else d.vende(10);
-        QCOMPARE(estado(d, kTARSA, "Agua", "RAgua"), antes);
+        if (buy) d.buy(10);
+        else d.sell(10);
+        QCOMPARE(snapshot(d, kTARSA, "Agua", "RAgua"), antes);
         QCOMPARE(d.vars.NivelAgua, 90.0);
         QCOMPARE(b.TotalCarga, carga);
         QCOMPARE(b.Stock2Disp->Caption(), cargaMostrada);
