@@ -118,16 +118,15 @@ void bareNewGame(Bare& b) {
     b.update("UPDATE Comandante SET Verba = ?1, TotElementos = ?2, Experiencia = ?3, Conhecimentos = ?4",
              {200000, 0, 0, 0});
     b.update("UPDATE StocksORX SET Oxigenio = ?1, Agua = ?2, Vitaminas = ?3", {0, 0, 0});
-    // the pool, walked row by row, the dead left alone
-    std::vector<qlonglong> living;
-    sqlite3_stmt* walk = b.get("SELECT _row, StatusA, Area FROM Disponiveis ORDER BY _row");
+    // the pool, walked row by row, the morgue's records left alone
+    std::vector<qlonglong> rows;
+    sqlite3_stmt* walk = b.get("SELECT _row, Area FROM Disponiveis ORDER BY _row");
     while (sqlite3_step(walk) == SQLITE_ROW) {
-        const QString a = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(walk, 1)));
-        const QString area = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(walk, 2)));
-        if (a != QLatin1String("Falecido") && area != QLatin1String("ORX - Morgue")) living.push_back(sqlite3_column_int64(walk, 0));
+        const QString area = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(walk, 1)));
+        if (area != QLatin1String("ORX - Morgue")) rows.push_back(sqlite3_column_int64(walk, 0));
     }
     sqlite3_reset(walk);
-    for (qlonglong row : living)
+    for (qlonglong row : rows)
         b.update("UPDATE Disponiveis SET StatusA = ?1, StatusB = ?2, Area = ?3 WHERE _row = ?4",
                  {QStringLiteral("Disponivel"), QStringLiteral("Inactivo"), QStringLiteral("ORX"), row});
     for (const char* k : kNave)
@@ -144,7 +143,10 @@ void bareNewGame(Bare& b) {
         b.update("UPDATE NaveStocks SET Stock = ?1 WHERE Nome__key = ?2", {100, data::foldKey(k)});
     std::string pc = "UPDATE Plataformas SET ";
     int n = 0;
-    for (const char* f : kPcFields) pc += std::string(n ? ", " : "") + f + " = ?" + std::to_string(++n);
+    for (const char* f : kPcFields) {
+        pc += std::string(n ? ", " : "") + f + " = ?";
+        pc += std::to_string(++n);
+    }
     pc += " WHERE Base__key = ?" + std::to_string(++n);
     for (const char* base : kBases) {
         sqlite3_stmt* s = b.get(pc);

@@ -132,28 +132,26 @@ bool grava(Database& db, const char* tabela, const QVariant& chave, const Campos
     return escreveLinha(db, tabela, chave, campos) == Escrita::Feita;
 }
 
-// The station's pool, walked in stored order: the living available at the station again; the
-// records of crew members who died aboard stay in the morgue from game to game.
+// The station's pool, walked in stored order: every person available at the station again, a
+// member hired from the pool who died aboard included; only the morgue's own records stay there
+// from game to game.
 bool pool(Database& db) {
     const Table& t = *findTable(u"Disponiveis");
-    std::vector<qint64> vivos;
+    std::vector<qint64> linhas;
     {
-        StatementUse st(db, "SELECT " + QByteArray(kRowColumn) + ", \"StatusA\", \"Area\" FROM \"Disponiveis\" ORDER BY " +
-                                kRowColumn);
+        StatementUse st(db, "SELECT " + QByteArray(kRowColumn) + ", \"Area\" FROM \"Disponiveis\" ORDER BY " + kRowColumn);
         if (!st) return false;
         int rc;
         while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-            const QString statusA = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
-            const QString area = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)));
-            if (statusA != QLatin1String("Falecido") && area != QLatin1String("ORX - Morgue"))
-                vivos.push_back(sqlite3_column_int64(st.get(), 0));
+            const QString area = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+            if (area != QLatin1String("ORX - Morgue")) linhas.push_back(sqlite3_column_int64(st.get(), 0));
         }
         if (rc != SQLITE_DONE) return false;
     }
     const Campos campos{{QStringLiteral("StatusA"), txt("Disponivel")},
                         {QStringLiteral("StatusB"), txt("Inactivo")},
                         {QStringLiteral("Area"), txt("ORX")}};
-    for (qint64 linha : vivos)
+    for (qint64 linha : linhas)
         if (escreveLinhaGuardada(db, t, linha, campos) != Escrita::Feita) return false;
     return true;
 }

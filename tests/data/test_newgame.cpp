@@ -170,6 +170,8 @@ void playAGame(TestGameWithDb& g) {
         QVERIFY(disp.Update());
         QVERIFY(disp.MoveNext());
     }
+    // a member hired from the pool who died aboard: his own row says so, and stays "a Bordo"
+    edit(db, "Disponiveis", "IndNomDisp", "Karim Haddad", {{"StatusA", "Falecido"}});
     // the people the last game added to the pool: a rescued man, two dead crew members
     g.insert("Disponiveis", {{"Nome", "Tomas Resgatado"}, {"StatusA", "Disponivel"}, {"StatusB", "Resgatado"},
                              {"Area", "ORX"}, {"Saude", 40}, {"Valor", 1200}});
@@ -278,7 +280,8 @@ private slots:
             else QVERIFY2(vars.getNumber("ValorNum") == v.num, v.key);
         }
 
-        // the pool: same rows; the living available at the station, the dead still in the morgue
+        // the pool: same rows; everyone available at the station again, the hired member who
+        // died aboard too; only the morgue's own records stay there
         data::View disp(db, "Disponiveis");
         QCOMPARE(disp.RecordCount(), dispRows);
         QVERIFY(disp.Index("IndNomDisp"));
@@ -288,6 +291,9 @@ private slots:
             QCOMPARE(disp.getText("StatusB"), QStringLiteral("Inactivo"));
             QCOMPARE(disp.getText("Area"), QStringLiteral("ORX - Morgue"));
         }
+        QVERIFY(disp.Seek("=", QStringLiteral("Karim Haddad")));
+        QCOMPARE(disp.getText("StatusA"), QStringLiteral("Disponivel"));
+        QCOMPARE(disp.getText("Area"), QStringLiteral("ORX"));
         QVERIFY(disp.Refresh());
         int living = 0;
         for (; !disp.Eof(); disp.MoveNext()) {
