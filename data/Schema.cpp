@@ -300,6 +300,18 @@ bool createTables(sqlite3* db, QString* error) {
     return exec(db, "PRAGMA journal_mode = WAL", error);
 }
 
+std::vector<std::pair<QString, QVariant>> unwrittenColumns(const Table& t, const std::function<bool(int)>& given,
+                                                           bool numbersAtZero) {
+    std::vector<std::pair<QString, QVariant>> out;
+    for (size_t i = 0; i < t.columns.size(); ++i) {
+        if (given(int(i))) continue;
+        const Column& c = t.columns[i];
+        if (numbersAtZero && isInteger(c.kind)) out.emplace_back(c.name, QVariant(qlonglong(0)));
+        if (hasFoldColumn(t, c)) out.emplace_back(foldColumnName(c.name), QString());
+    }
+    return out;
+}
+
 bool insertRow(sqlite3* db, const Table& table, const std::vector<std::pair<QString, QVariant>>& values,
                QString* error) {
     QByteArray names, params;
@@ -318,13 +330,11 @@ bool insertRow(sqlite3* db, const Table& table, const std::vector<std::pair<QStr
         add(c->name, *v);
         if (hasFoldColumn(table, *c)) add(foldColumnName(c->name), v->isNull() ? QString() : foldKey(v->toString()));
     }
-    // A key left unset is an empty text to the index, never null.
-    for (const Column& c : table.columns) {
-        if (!hasFoldColumn(table, c)) continue;
-        const bool given = std::any_of(values.begin(), values.end(),
-                                       [&](const auto& p) { return table.column(p.first) == &c; });
-        if (!given) add(foldColumnName(c.name), QString());
-    }
+    const auto given = [&](int i) {
+        return std::any_of(values.begin(), values.end(),
+                           [&](const auto& p) { return table.column(p.first) == &table.columns[size_t(i)]; });
+    };
+    for (const auto& [name, value] : unwrittenColumns(table, given, false)) add(name, value);
     const QByteArray sql = names.isEmpty()
         ? "INSERT INTO " + quoted(table.name) + " DEFAULT VALUES"
         : "INSERT INTO " + quoted(table.name) + " (" + names + ") VALUES (" + params + ")";

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -69,8 +70,16 @@ inline constexpr const char* kRowColumn = "_row";
 // Creates every table and index in an open, empty database and marks it as ours.
 bool createTables(sqlite3* db, QString* error = nullptr);
 
+// What a new row holds in the columns its writer leaves unset, as stored names and values: a key
+// is an empty text to its index, never null; with numbersAtZero a number is 0, as it always was
+// in the game's data file (a hired member's experience starts at 0, not empty). given(i) tells
+// whether column i of the table is written.
+std::vector<std::pair<QString, QVariant>> unwrittenColumns(const Table& t, const std::function<bool(int)>& given,
+                                                           bool numbersAtZero);
+
 // Adds one row, filling the folded key columns; values by column name. For build tools and
-// test fixtures; the game itself adds rows through its views.
+// test fixtures, which give every column they mean (a number left out stays null, so a test can
+// tell a field the game never wrote); the game itself adds rows through its views.
 bool insertRow(sqlite3* db, const Table& table, const std::vector<std::pair<QString, QVariant>>& values,
                QString* error = nullptr);
 

@@ -516,13 +516,13 @@ bool View::store(std::vector<std::pair<int, QVariant>>& assigned) {
         if (folds_[size_t(col)]) add(foldColumnName(c.name), folded(c, value));
     }
     if (adding) {
-        // A new row's keys are never null: an unset key sorts first, as an empty text.
-        for (size_t i = 0; i < t_->columns.size(); ++i) {
-            if (!folds_[i]) continue;
-            if (std::any_of(assigned.begin(), assigned.end(), [&](const auto& a) { return a.first == int(i); })) continue;
-            params.push_back(QString());
+        const auto given = [&](int i) {
+            return std::any_of(assigned.begin(), assigned.end(), [&](const auto& a) { return a.first == i; });
+        };
+        for (const auto& [name, value] : unwrittenColumns(*t_, given, true)) {
+            params.push_back(value);
             const QByteArray n = QByteArray::number(qsizetype(params.size()));
-            names += (names.isEmpty() ? "" : ", ") + quoted(foldColumnName(t_->columns[i].name));
+            names += (names.isEmpty() ? "" : ", ") + quoted(name);
             marks += (marks.isEmpty() ? "?" : ", ?") + n;
         }
         sql = names.isEmpty() ? "INSERT INTO " + quoted(t_->name) + " DEFAULT VALUES"

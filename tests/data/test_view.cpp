@@ -43,6 +43,7 @@ private slots:
     void deleteThenMove();
     void walksBothWaysToTheEnds();
     void rowWithoutKeyIsWalkedToo();
+    void newRowsNumbersStartAtZero();
     void secondViewSeesCommitOnlyWhenItReads_data();
     void secondViewSeesCommitOnlyWhenItReads();
     void naveStocksWalkInIndStockOrder();
@@ -271,6 +272,31 @@ void TestView::rowWithoutKeyIsWalkedToo() {
     QStringList back;
     for (; !v.Bof(); v.MovePrevious()) back << v.getText("Nome");
     QCOMPARE(back, (QStringList{"Carla", "Bruno", "Ana", "Comandante Rui"}));
+}
+
+// A hire writes no experience: the new row's numbers read 0 in the file itself, as the sqlite3
+// shell sees it, while its unwritten texts and picture stay empty.
+void TestView::newRowsNumbersStartAtZero() {
+    TestGameWithDb g;
+    View v(g.d(), "Contratados");
+    QVERIFY(v.AddNew());
+    v.set("Nome", "Novo Tripulante");
+    v.set("QI", 62);
+    QVERIFY(v.Update());
+    v.Index("IndContratado");
+    QVERIFY(v.Seek("=", QStringLiteral("Novo Tripulante")));
+    for (const char* numero : {"Saude", "Stress", "Fadiga", "ExpTrip", "Valor"})
+        QVERIFY2(v.Fields(numero) == QVariant(qlonglong(0)), numero);
+    QCOMPARE(v.getInt("QI"), 62);
+    for (const char* vazio : {"Profissao", "Area", "StatusA", "StatusB", "Foto"}) QVERIFY2(v.Fields(vazio).isNull(), vazio);
+    sqlite3_stmt* st = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(g.d().handle(),
+                                "SELECT count(*) FROM Contratados WHERE ExpTrip IS NULL OR typeof(ExpTrip) <> 'integer'",
+                                -1, &st, nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+    QCOMPARE(sqlite3_column_int(st, 0), 0);
+    sqlite3_finalize(st);
 }
 
 void TestView::secondViewSeesCommitOnlyWhenItReads_data() {

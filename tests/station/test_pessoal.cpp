@@ -115,6 +115,7 @@ private slots:
         QCOMPARE(v.getInt("Stress"), 10);
         QCOMPARE(v.getInt("Fadiga"), 5);
         QCOMPARE(v.getInt("Valor"), 150000);
+        QCOMPARE(v.Fields("ExpTrip"), QVariant(qlonglong(0)));   // unwritten: the table's 0, not empty
         QCOMPARE(t.poolStatus(kKarim), QStringLiteral("Contratado"));
         QCOMPARE(t.poolStatus(kKarim, "Area"), QStringLiteral("a Bordo"));
         // the purse only has to be above 0
