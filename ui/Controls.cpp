@@ -56,6 +56,30 @@ QPalette paletteFor(QWidget* w, const QColor& fore, const QColor& back) {
     return pal;
 }
 
+// A list that reports a choice moved by hand other than by a press: the arrow, page and letter
+// keys, and a drag with the button held. A press on a row has a signal of its own.
+class ChoiceList : public QListWidget {
+public:
+    explicit ChoiceList(QWidget* parent) : QListWidget(parent) {}
+    std::function<void()> moved;
+    int chosen() const {
+        auto* it = currentItem();
+        return it && it->isSelected() ? row(it) : -1;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { watch([&] { QListWidget::keyPressEvent(e); }); }
+    void mouseMoveEvent(QMouseEvent* e) override { watch([&] { QListWidget::mouseMoveEvent(e); }); }
+
+private:
+    template <class F>
+    void watch(F handle) {
+        const int before = chosen();
+        handle();
+        if (chosen() != before && chosen() >= 0 && moved) moved();
+    }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- Label
@@ -292,15 +316,19 @@ void TextBox::type(const QString& s) {
 // ---------------------------------------------------------------- ListBox
 
 ListBox::ListBox(QWidget* parent) : Control(parent) {
-    list_ = new QListWidget(this);
+    auto* list = new ChoiceList(this);
+    list_ = list;
     list_->setFont(gameFont());
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
-    // every click fires, also on the row already chosen
+    // every click fires, also on the row already chosen, and so does every choice moved by a key
     connect(list_, &QListWidget::itemPressed, this, [this](QListWidgetItem* it) {
         list_->setCurrentItem(it);
         if (!silent_ && Click) Click();
     });
+    list->moved = [this] {
+        if (!silent_ && Click) Click();
+    };
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
         if (DblClick) DblClick();
     });
@@ -898,12 +926,16 @@ void DirListBox::chooseEntry(int index) {
 }
 
 FileListBox::FileListBox(QWidget* parent) : Control(parent) {
-    list_ = new QListWidget(this);
+    auto* list = new ChoiceList(this);
+    list_ = list;
     list_->setFont(gameFont());
     connect(list_, &QListWidget::itemPressed, this, [this](QListWidgetItem* it) {
         list_->setCurrentItem(it);
         if (Click) Click();
     });
+    list->moved = [this] {
+        if (Click) Click();
+    };
     forwardMouseOf(list_);
 }
 

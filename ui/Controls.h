@@ -137,7 +137,8 @@ private:
     QPlainTextEdit* edit_ = nullptr;
 };
 
-// A list of texts kept exactly (trailing blanks included); every click fires Click.
+// A list of texts kept exactly (trailing blanks included); every click fires Click, and so does
+// every change of the chosen row by the keys.
 class ListBox : public Control {
     Q_OBJECT
 public:

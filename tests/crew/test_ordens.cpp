@@ -1,6 +1,7 @@
 // The posting orders: who each order takes and at what health, stress and fatigue, what it
 // writes, and the exact words of a refusal.
 #include "CrewFixture.h"
+#include <QListWidget>
 #include <QtTest>
 
 using namespace crew_test;
@@ -171,6 +172,20 @@ private slots:
             {"SupervisaoMedicina", t.vars.SupervisaoMedicina}, {"SupervisaoCPU3", t.vars.SupervisaoCPU3},
         };
         for (const auto& [nome, valor] : flags) QCOMPARE(int(valor), flag == QLatin1String(nome) ? 1 : 0);
+    }
+
+    // An arrow key in an order list gives the order it highlights, as a click does.
+    void umaOrdemPelasTeclas() {
+        Tripulacao t;
+        t.add({kMembro, QStringLiteral("Eng. Naval"), QStringLiteral("A Bordo"), 95, 5, 5});
+        t.mostra(kMembro);
+        t.ordem(2, 2);   // "SVs"
+        QCOMPARE(t.crewText(kMembro, "Area"), QStringLiteral("Supervisão dos Suportes de Vida"));
+        t.sound.played.clear();
+        QTest::keyClick(t.ecra->ListArea2->inner(), Qt::Key_Down);   // "Paineis Solares"
+        QCOMPARE(t.crewText(kMembro, "Area"), QStringLiteral("Supervisão do Sist.Recolha/Gestão de Energia"));
+        QCOMPARE(int(t.vars.SupervisaoEnergia), 1);
+        QCOMPARE(t.sound.played, std::vector<int>{1400});
     }
 
     // A failed requisite writes nothing and says why; the laboratory is looked at before the member.

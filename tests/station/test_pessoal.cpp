@@ -1,5 +1,6 @@
 // The personnel office: handing over the dead, and hiring from the station's pool.
 #include "DockFixture.h"
+#include <QListWidget>
 #include <QtTest>
 
 using namespace doca_test;
@@ -132,6 +133,25 @@ private slots:
         QCOMPARE(d.LabelTripLotada->Caption(), QStringLiteral("Indisponivel"));
         QVERIFY(t.played(119));
         QCOMPARE(t.verba(), 500000);
+    }
+
+    // The arrow keys move the highlight as a click does: the office hires the name highlighted.
+    void theHighlightedNameIsHired() {
+        Doca t;
+        t.candidato(kKarim, "Piloto", 150000);
+        t.candidato(kGaspar, "Medicina", 20000);
+        t.open();
+        ConstrucaoORX& d = *t.doca;
+        d.LabelContracta->click();
+        escolhe(d, kKarim);
+        QTest::keyClick(d.ListNomes->inner(), Qt::Key_Down);
+        QCOMPARE(d.ListNomes->Text(), kGaspar);
+        QCOMPARE(d.NomeSeleccionado, kGaspar);
+        QCOMPARE(d.LabelProfissao->Caption(), QStringLiteral("Medicina"));
+        QCOMPARE(d.LabelValor->Caption(), QStringLiteral("20000"));
+        d.BotaoContracto->click();
+        QVERIFY(t.aboard(kGaspar));
+        QVERIFY(!t.aboard(kKarim));
     }
 
     void emptyPurseRefusesEveryHire() {

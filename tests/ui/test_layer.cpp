@@ -5,6 +5,7 @@
 #include "ui/Timer.h"
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QListWidget>
 #include <QtTest>
 
 using namespace ui;
@@ -322,6 +323,25 @@ private slots:
         QCOMPARE(l.Text(), QString("Oxigénio"));
         l.RemoveItem(1);
         QCOMPARE(l.ListCount(), 1);
+    }
+
+    // The keys move the choice as a press does, and each move is a click; a key that moves
+    // nothing is none.
+    void listBox_keysMoveTheChoiceAndClick() {
+        TestGame g;
+        QWidget parent;
+        parent.resize(200, 200);
+        ListBox l(&parent);
+        l.Move(0, 0, 2400, 1200);
+        QStringList seen;
+        l.Click = [&] { seen << l.Text(); };
+        for (const char* s : {"CPU1", "Navegação", "Bloco Médico", "Comunicação"}) l.AddItem(QString::fromUtf8(s));
+        parent.show();
+        l.clickItem(0);
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Down, Qt::Key_Home, Qt::Key_Up, Qt::Key_B})
+            QTest::keyClick(l.inner(), k);
+        QCOMPARE(seen, (QStringList{"CPU1", "Navegação", "Bloco Médico", "Comunicação", "CPU1", "Bloco Médico"}));
+        QCOMPARE(l.ListIndex(), 2);
     }
 
     void messageBoxes_answersAndDefaults() {
