@@ -87,7 +87,7 @@ void RotasNavegacao::buildConsole() {
 
     make(Legenda, "Legenda")->Move(cm(600), cm(6120), cm(4215), cm(285));
     Legenda->setAlignment(ui::vbCenter);
-    Legenda->setForeColor(ui::bgr(0xC0FFFF));
+    Legenda->setForeColor(ui::bgr(0xC0E0FF));
 
     make(InfoAjuda, "InfoAjuda")->Move(cm(1545), cm(-15), cm(5865), cm(255));
     InfoAjuda->setFontSpec(QStringLiteral("Arial"), 8.25, true);
@@ -288,6 +288,7 @@ void RotasNavegacao::Form_Load() {
     EstadoSC5 = 0;
     CorVermelho = CorVerde = CorAzul = 0;
     CelulaTabGraf = 2;
+    TabGrafActivo = 1;
     AcessoDirectoORX = 0;
     PesquisaArtefactos = 0;
     NavCmd2Presente = 0;
@@ -330,6 +331,8 @@ void RotasNavegacao::Form_Load() {
     DrawWidth = 1;
     PicTab->setPicture(PictureClip1.GraphicCell(2));
     CelulaTabGraf = 2;
+    // the counters read the reserves from the start, not only from the first day step
+    MostraValoresNave();
     // the shortcut keys reach the screen through its buttons: one holds the focus from the start
     BotaoPComando->setFocus();
 }
@@ -393,6 +396,7 @@ void RotasNavegacao::ModCorL() {
 }
 
 void RotasNavegacao::MovTabGraf() {
+    if (TabGrafActivo != 1) return;
     CelulaTabGraf = int16_t(CelulaTabGraf >= 8 ? 0 : CelulaTabGraf + 1);
     PicTab->setPicture(PictureClip1.GraphicCell(CelulaTabGraf));
 }

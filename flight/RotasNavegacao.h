@@ -246,6 +246,7 @@ public:
     int16_t EstadoSC5 = 0;
     int16_t CorVermelho = 0, CorVerde = 0, CorAzul = 0;
     int16_t CelulaTabGraf = 0;
+    int16_t TabGrafActivo = 0;   // 1: the footer picture runs; crew life stops and restarts it
     int16_t AcessoDirectoORX = 0;
     int16_t PesquisaArtefactos = 0;
     int16_t NavCmd2Presente = 0;

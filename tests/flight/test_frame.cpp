@@ -171,6 +171,7 @@ void TestFrame::windowAndLoadValues() {
     g.vars.ReactivaElementos = 1;  // the bridge asks for it before the first load
     g.vars.NaEstacao = 1;
     g.vars.ContaFimJogo = 120;
+    poeJogo(g.vars);
     RotasNavegacao f(g.c());
     f.Show();
     QCOMPARE(g.random.draws, 23);
@@ -189,6 +190,7 @@ void TestFrame::windowAndLoadValues() {
     QCOMPARE(g.vars.ContaFimJogo, int16_t(0));
     QCOMPARE(g.vars.DestinoHP, QStringLiteral("INACTIVO"));
     QCOMPARE(f.CelulaTabGraf, int16_t(2));
+    QCOMPARE(f.TabGrafActivo, int16_t(1));
     QCOMPARE(f.ResgateEncerrado, 1);
     QCOMPARE(f.EntregaEncerrada, 1);
     QCOMPARE(f.ZonaCosmica, 3);
@@ -216,6 +218,12 @@ void TestFrame::windowAndLoadValues() {
         QVERIFY2(!c->Visible(), qPrintable(c->Name));
     QCOMPARE(f.MsgRelatorio->Caption(), QStringLiteral("[3º]-Sistema de Comunicação Activo"));
     QCOMPARE(f.InfoAjuda->Caption(), QStringLiteral("Consulte o dia 1 no Diário de bordo para obter ajuda."));
+    // the reserve counters read the reserves at once, before any day has passed
+    const std::pair<ui::Label*, const char*> contadores[] = {
+        {f.LabelDispRupturaEnergia, "61"}, {f.LabelDispRupturaOxigenio, "77"}, {f.LabelDispRupturaVitamina, "-3"},
+        {f.LabelDispRupturaMineral, "250"}, {f.LabelDispRupturaAgua, "42"}};
+    for (const auto& [contador, valor] : contadores) QCOMPARE(contador->Caption(), QString::fromLatin1(valor));
+    QCOMPARE(f.Legenda->ForeColor, QColor(0xFF, 0xE0, 0xC0));   // &HC0E0FF
 }
 
 void TestFrame::loadRunsOncePerRun() {
@@ -304,6 +312,16 @@ void TestFrame::footerPictureRunsThroughItsCells() {
     QCOMPARE(f.PicTab->Picture().toImage(), media::picture(1452).isNull()
                                                 ? QImage()
                                                 : f.PictureClip1.GraphicCell(3).toImage());
+    // stopped by crew life, the picture stands on its cell until it is switched on again
+    f.TabGrafActivo = 0;
+    const QImage parada = f.PicTab->Picture().toImage();
+    g.timers.fire(f.TimerMovTabGraf);
+    g.timers.fire(f.TimerMovTabGraf);
+    QCOMPARE(f.CelulaTabGraf, int16_t(3));
+    QCOMPARE(f.PicTab->Picture().toImage(), parada);
+    f.TabGrafActivo = 1;
+    g.timers.fire(f.TimerMovTabGraf);
+    QCOMPARE(f.CelulaTabGraf, int16_t(4));
 }
 
 void TestFrame::countersShowTheReserves() {
