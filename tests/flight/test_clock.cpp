@@ -58,6 +58,13 @@ public:
         regista("GeraDiario");
         RotasNavegacao::GeraDiario();
     }
+
+protected:
+    // The trace is the clock's: what the load itself runs is the frame's business.
+    void Form_Load() override {
+        RotasNavegacao::Form_Load();
+        passos.clear();
+    }
 };
 
 using VooTrace = Voo<TraceRotas>;
