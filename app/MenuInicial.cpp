@@ -328,7 +328,7 @@ void MenuInicial::SSCommandNovoJogo_Click() {
     // start again only once the tables have
     if (!data::NovoJogo(ctx())) {
         ctx().MsgBox(QStringLiteral("Problemas no contacto com a ORX! Não foi possível preparar o novo jogo."),
-                     ui::vbCritical, TituloCPU);
+                     ui::vbInformation, TituloCPU);
         return;
     }
     ctx().vars.newGame();

@@ -336,6 +336,22 @@ private slots:
         }
     }
 
+    // A new game that cannot be written says so as the enrolment's failure does, and the menu stays.
+    void newGameFails() {
+        Menu g;
+        g.enrol("Ana Sousa", "34", "Aurora", "Lumora");
+        QVERIFY(g.d().exec("DELETE FROM Nave WHERE Nome = 'IP'"));
+        g.d().wrote();
+        g.messages.clear();
+        g.m->SSCommandNovoJogo->click();
+        QCOMPARE(g.messages.shown.size(), size_t(1));
+        QCOMPARE(g.messages.last().prompt,
+                 QStringLiteral("Problemas no contacto com a ORX! Não foi possível preparar o novo jogo."));
+        QCOMPARE(g.messages.last().title, kTituloCPU);
+        QCOMPARE(g.messages.last().style, int(ui::vbInformation));
+        QVERIFY(g.m->isLoaded());
+    }
+
     // "CONTINUAR": refused with the commander alone; otherwise the saved game comes back.
     void continueGame() {
         Menu g;
