@@ -438,6 +438,8 @@ void GereTripulantes::Form_Load()
         DataTripulantes.bind(ImageFoto, "Foto");
         DataTripulantes.Reposition = [this] { DataTripulantes_Reposition(); };
         DataTripulantesNav->setView(&DataTripulantes);
+        // the navigator's first position, as it opens on the first row: its place is shown too
+        DataTripulantes_Reposition();
     }
     if (DataComandante.open(*this, "Comandante")) DataComandante.bind(LabelDisplayNomeComandante, "Nome");
     DataInspecNave.open(*this, "Nave");

@@ -214,6 +214,15 @@ private slots:
         }
     }
 
+    // The screen opens on the first stored row, the commander's, with the picture of his post.
+    void aoAbrirMostraOLugarDoMembroEmVista() {
+        Tripulacao t;
+        t.open();
+        QCOMPARE(t.ecra->TextNome->Text(), kComandante);
+        QCOMPARE(t.ecra->AreaActual, QStringLiteral("Ponte Comando"));
+        QVERIFY(mostra(t.ecra->ImageAreas, 1209));
+    }
+
     // The pictures the crew screen shows: each at its size, drawn, and no two alike.
     void asImagensDosLugares() {
         QSet<QByteArray> vistas;
