@@ -47,6 +47,49 @@ struct Jogo : testing_support::TestGameWithDb {
     }
 };
 
+// The 32 items of the five lists, in their order: list text, picture, status text, cargo key.
+struct Item {
+    int lista;
+    const char* texto;
+    int imagem;
+    const char* info;
+    const char* chave;
+};
+const Item kItens[] = {
+    {1, "Robots Engenheiros", 1304, "Engenheiros em Stock.", "Robots Engenheiros"},
+    {1, "Robots Cientistas", 1305, "Cientistas em Stock.", "Robots Cientistas"},
+    {1, "Robots Reparadores", 1306, "Reparadores em Stock.", "Robots Reparadores"},
+    {2, "Agua", 1227, "Agua em Stock.", "RAgua"},
+    {2, "Oxigenio", 1229, "Oxigénio em Stock.", "ROxigenio"},
+    {2, "Energia", 1252, "Energia em Stock.", "DECosmica"},
+    {2, "Alimentos", 1228, "Alimentos em Stock.", "BVitaminas"},
+    {2, "Minerais", 1230, "Minerais em Stock.", "BMinerais"},
+    {3, "Software", 1302, "Software em Stock.", "Software"},
+    {3, "Hardware", 1303, "Hardware em Stock.", "Hardware"},
+    {3, "Modulos - [Modulos Gerais]", 1307, "Modulos em Stock.", "Modulos"},
+    {3, "Componentes", 1308, "Componentes em Stock.", "Componentes"},
+    {3, "Ferramentas", 1309, "Ferramentas em Stock.", "Ferramentas"},
+    {3, "Geradores - [Modulos Expecificos]", 87, "Mod/s. Geradores em Stock.", "ModGer"},
+    {3, "Escudos - [Modulos Expecificos]", 89, "Mod/s. Escudos em Stock.", "ModEsc"},
+    {3, "Depositos - [Modulos Expecificos]", 90, "Mod/s. Depositos em Stock.", "ModDep"},
+    {3, "Engenharia - [Modulos Expecificos]", 85, "Mod/s. Engenharia em Stock.", "ModEng"},
+    {3, "Robotica - [Modulos Expecificos]", 86, "Mod/s. Robotica em Stock.", "ModRob"},
+    {3, "Habitat - [Modulos Expecificos]", 88, "Mod/s. Habitat em Stock.", "ModHab"},
+    {3, "Aerogel", 91, "Aerogel em Stock.", "Aerogel"},
+    {4, "Livros          ", 1234, "Livros em Stock.", "Livros"},
+    {4, "Revistas", 1233, "Revistas em Stock.", "Revistas"},
+    {4, "CDs Audio", 1231, "CDs Audio em Stock.", "CDs Audio"},
+    {4, "Eq. Audio", 1248, "Eq. Audio em Stock.", "Eq. Audio"},
+    {4, "Eq. Digital", 1299, "Eq. Digital em Stock.", "Eq. Digital"},
+    {4, "DVDs", 1300, "DVDs em Stock.", "DVDs"},
+    {4, "Jogos", 1301, "Jogos em Stock.", "Jogos"},
+    {5, "Medicamentos", 1232, "Medicamentos em Stock.", "Medicamentos"},
+    {5, "Mobiliario", 1310, "Mobiliário em Stock.", "Mobiliario"},
+    {5, "Peças Decorativas", 1311, "Peças Decorativas em Stock.", "Decorativas"},
+    {5, "Vestuario", 1312, "Vestuário em Stock.", "Vestuario"},
+    {5, "Cosmeticos", 1313, "Cosméticos em Stock.", "Cosmeticos"},
+};
+
 }  // namespace
 
 class DadosGeraisTest : public QObject {
@@ -80,11 +123,10 @@ private slots:
         QCOMPARE(j.Label5->Caption(), QString("Diversos"));
         // every cargo row but the hold capacity is listed once
         QSet<QString> chaves;
-        for (int n = 1; n <= 5; ++n)
-            for (const auto& a : DispDadosGerais::artigos(n)) chaves.insert(a.chave);
-        QCOMPARE(chaves.size(), 32);
-        QVERIFY(!chaves.contains("Upgrades"));
-        for (const auto& [nome, stock] : g.stocks()) QVERIFY(nome == "Upgrades" || chaves.contains(nome));
+        for (const Item& i : kItens) chaves.insert(QString::fromUtf8(i.chave));
+        QSet<QString> linhas;
+        for (const auto& [nome, stock] : g.stocks()) linhas.insert(nome);
+        QCOMPARE(chaves + QSet<QString>{"Upgrades"}, linhas);
     }
 
     // The window as it opens: the captions, the reserves and date, the "Recursos" tab.
@@ -109,18 +151,21 @@ private slots:
         Jogo g;
         DispDadosGerais& j = g.abre();
         const std::map<QString, int> antes = g.stocks();
-        for (int n = 1; n <= 5; ++n) {
-            const auto& itens = DispDadosGerais::artigos(n);
-            for (int i = 0; i < int(itens.size()); ++i) {
-                g.sound.played.clear();
-                j.lista(n)->clickItem(i);
-                const auto& a = itens[size_t(i)];
-                QCOMPARE(g.sound.played, std::vector<int>{8});
-                QCOMPARE(j.LabelInfo->Caption(), a.info);
-                QVERIFY2(g.mesmaImagem(a.imagem), qPrintable(a.lista));
-                QVERIFY(j.FotoStocks->Visible() && j.DispStkGeral->Visible());
-                if (!a.reserva) QCOMPARE(j.DispStkGeral->Caption(), QString::number(antes.at(a.chave)));
+        int indice = 0, lista = 1;
+        for (const Item& item : kItens) {
+            if (item.lista != lista) {
+                lista = item.lista;
+                indice = 0;
             }
+            const QString chave = QString::fromUtf8(item.chave);
+            QCOMPARE(j.lista(lista)->List(indice), QString::fromUtf8(item.texto));
+            g.sound.played.clear();
+            j.lista(lista)->clickItem(indice++);
+            QCOMPARE(g.sound.played, std::vector<int>{8});
+            QCOMPARE(j.LabelInfo->Caption(), QString::fromUtf8(item.info));
+            QVERIFY2(g.mesmaImagem(item.imagem), item.texto);
+            QVERIFY(j.FotoStocks->Visible() && j.DispStkGeral->Visible());
+            if (lista != 2) QCOMPARE(j.DispStkGeral->Caption(), QString::number(antes.at(chave)));
         }
         // the four other lists wrote nothing
         auto depois = g.stocks();
@@ -128,35 +173,23 @@ private slots:
             if (QStringList{"RAgua", "ROxigenio", "DECosmica", "BVitaminas", "BMinerais"}.contains(nome)) continue;
             QCOMPARE(depois.at(nome), stock);
         }
-        const std::pair<const char*, const char*> textos[] = {
-            {"Oxigenio", "Oxigénio em Stock."}, {"Mobiliario", "Mobiliário em Stock."},
-            {"Peças Decorativas", "Peças Decorativas em Stock."}, {"Vestuario", "Vestuário em Stock."},
-            {"Cosmeticos", "Cosméticos em Stock."}, {"Geradores - [Modulos Expecificos]", "Mod/s. Geradores em Stock."}};
-        for (const auto& [lista, info] : textos) {
-            bool visto = false;
-            for (int n = 1; n <= 5; ++n)
-                for (const auto& a : DispDadosGerais::artigos(n))
-                    if (a.lista == QString::fromUtf8(lista)) {
-                        QCOMPARE(a.info, QString::fromUtf8(info));
-                        visto = true;
-                    }
-            QVERIFY(visto);
-        }
     }
 
     // A reserve click stores that reserve's live value in its own row, and only there.
     void reservaEscreveSoASuaLinha_data() {
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("chave");
-        QTest::newRow("Agua") << 0 << "RAgua";
-        QTest::newRow("Oxigenio") << 1 << "ROxigenio";
-        QTest::newRow("Energia") << 2 << "DECosmica";
-        QTest::newRow("Alimentos") << 3 << "BVitaminas";
-        QTest::newRow("Minerais") << 4 << "BMinerais";
+        QTest::addColumn<int>("reserva");
+        QTest::newRow("Agua") << 0 << "RAgua" << int(state::Reserve::Agua);
+        QTest::newRow("Oxigenio") << 1 << "ROxigenio" << int(state::Reserve::Oxigenio);
+        QTest::newRow("Energia") << 2 << "DECosmica" << int(state::Reserve::Energia);
+        QTest::newRow("Alimentos") << 3 << "BVitaminas" << int(state::Reserve::Vitaminas);
+        QTest::newRow("Minerais") << 4 << "BMinerais" << int(state::Reserve::Minerais);
     }
     void reservaEscreveSoASuaLinha() {
         QFETCH(int, indice);
         QFETCH(QString, chave);
+        QFETCH(int, reserva);
         Jogo g;
         DispDadosGerais& j = g.abre();
         const std::map<QString, int> antes = g.stocks();
@@ -172,7 +205,7 @@ private slots:
         for (const auto& [nome, stock] : antes) QCOMPARE(depois.at(nome), nome == chave ? esperado : stock);
         QCOMPARE(j.DispStkGeral->Caption(), QString::number(esperado));
         // the live variable is left as it was, and the strip waits for the pointer
-        QCOMPARE(g.vars.reserve(*DispDadosGerais::artigos(2)[size_t(indice)].reserva), double(esperado));
+        QCOMPARE(g.vars.reserve(state::Reserve(reserva)), double(esperado));
         QCOMPARE(j.Disp2Agua->Caption(), QString("84"));
     }
 

@@ -99,6 +99,81 @@ private slots:
         QVERIFY(g.ponte->LabelVerifica->Visible());
     }
 
+    // Each walked module in turn on a ship where all else works: damaged, then absent, then working.
+    // Damage to one of the seven critical modules sets the score to 100, to which the working
+    // modules after it in the walk add; any other damage only misses its own point.
+    void cadaModuloDanificadoAusenteActivo_data() {
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("activo");
+        QTest::addColumn<QString>("danificado");
+        QTest::addColumn<QString>("inexistente");
+        QTest::addColumn<int>("pontosDanificado");
+        const struct {
+            const char *chave, *label, *activo, *danificado, *inexistente;
+            int pontos;
+        } modulos[] = {
+            {"CPU2", "LabelVerCpu2", "CPU2 Activo", "CPU2 Danificado", "CPU2 Inexistente", 119},
+            {"CPU3", "LabelVerCpu3", "CPU3 Activo", "CPU3 Danificado", "CPU3 Inexistente", 19},
+            {"IA", "LabelVerIA", "IA Activa", "IA Danificada", "IA Inexistente", 117},
+            {"LPExtractores", "LabelVerLPE", "LPE Activa", "LPE Danificada", "LPE Inexistente", 19},
+            {"ModNatureza", "LabelVerMNatureza", "MN Activo", "MN Danificada", "MN Inexistente", 19},
+            {"ModRecriativo", "LabelVerMRecriativo", "MR Activo", "MR Danificada", "MR Inexistente", 19},
+            {"ModTreino", "LabelVerMTreino", "MT Activo", "MT Danificado", "MT Inexistente", 19},
+            {"ModHP", "LabelVerMHP", "MHP Activo", "MHP Danificado", "MHP Inexistente", 19},
+            {"PS", "LabelVerPS", "PS Activos", "PS Danificados", "PS Inexistentes", 111},
+            {"Reactores", "LabelVerReactores", "Reactores Activos", "Reactores Danificados", "Reactores Inexistentes",
+             110},
+            {"SRM", "LabelVerSRM", "SRM Activo", "SRM Danificado", "SRM Inexistente", 19},
+            {"SV1", "LabelVerSV1", "SV1 Activo", "SV1 Danificado", "SV1 Inexistente", 108},
+            {"SV2", "LabelVerSV2", "SV2 Activo", "SV2 Danificado", "SV2 Inexistente", 107},
+            {"SV3", "LabelVerSV3", "SV3 Activo", "SV3 Danificado", "SV3 Inexistente", 106},
+            {"IP", "LabelVerIP", "IP Activo", "IP Danificado", "IP Inexistente", 19},
+            {"DSM", "LabelVerDSM", "DSM Activo", "DSM Danificado", "DSM Inexistente", 19},
+            {"EPS", "LabelVerEPS", "EPS Activo", "EPS Danificado", "EPS Inexistente", 19},
+            {"ModMedicina", "LabelVerMed", "MM Activo", "MM Danificado", "MM Inexistente", 19},
+            {"Laboratorio", "LabelVerLab", "Lab Activo", "Lab Danificado", "Lab Inexistente", 19},
+            {"Laser", "LabelVerLaser", "Lasers Activos", "Lasers Danificados", "Lasers Inexistentes", 19},
+        };
+        for (const auto& m : modulos)
+            QTest::newRow(m.chave) << m.chave << m.label << QString::fromUtf8(m.activo) << QString::fromUtf8(m.danificado)
+                                   << QString::fromUtf8(m.inexistente) << m.pontos;
+    }
+    void cadaModuloDanificadoAusenteActivo() {
+        QFETCH(QString, chave);
+        QFETCH(QString, label);
+        QFETCH(QString, activo);
+        QFETCH(QString, danificado);
+        QFETCH(QString, inexistente);
+        QFETCH(int, pontosDanificado);
+        Ponte g;
+        g.fullShip();
+        g.openOn();
+        auto* l = g.ponte->control<ui::Label>(label);
+        QVERIFY(l);
+        const struct {
+            QVariant unidades;
+            int estado;
+            const QString& legenda;
+            QColor cor;
+            int pontos;
+            const char* activo;
+        } passos[] = {
+            {1, 49, danificado, QColor(0xFF, 0, 0), pontosDanificado, "N"},
+            {0, 100, inexistente, QColor(0x80, 0x80, 0x80), 19, "N"},
+            {1, 50, activo, QColor(0xC0, 0xFF, 0xFF), 20, "S"},
+        };
+        for (const auto& p : passos) {
+            g.setModulo(chave, p.unidades, p.estado);
+            g.ponte->PontosNavegacao.reset();
+            g.ponte->CPUAnaliseModular();
+            QCOMPARE(g.ponte->PontosNavegacao, std::optional<int>(p.pontos));
+            QCOMPARE(l->Caption(), p.legenda);
+            QCOMPARE(l->ForeColor, p.cor);
+            QCOMPARE(g.activo(chave), QString::fromLatin1(p.activo));
+        }
+    }
+
     // Every label of the column after a walk of the new game's ship, and "CPU1" and "Sondas" left alone.
     void analiseModularNovoJogo() {
         Ponte g;

@@ -120,9 +120,13 @@ private slots:
         QCOMPARE(d->LabelInformar->Caption(),
                  QStringLiteral("Cmd. as suas indecisões...  ou aumenta o valor do meu contrato ou vou-me embora. Quero "
                                 "mais: 16000 €"));
-        const QString quem = d->LabelDispNome->Caption();
+        // the first of the profession in index order is the first added, whatever the names' order
+        const QString quem = QStringLiteral("Zeca Amaral");
+        QCOMPARE(d->LabelDispNome->Caption(), quem);
+        QCOMPARE(d->LabelDispProf->Caption(), QStringLiteral("Medicina"));
         d->BotRegeitar->click();
         QVERIFY(!t.aboard(quem));
+        QVERIFY(t.aboard(QStringLiteral("Alda Dias")));
         QCOMPARE(t.crewCount(), 2);
         QCOMPARE(t.commander("Verba"), 70000);
         QVERIFY(d->BotSair->isVisibleTo(d->window()));
