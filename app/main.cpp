@@ -6,8 +6,8 @@
 #include "media/DesktopDocuments.h"
 #include "state/GameVariables.h"
 #include "ui/Form.h"
-#include "ui/GameContext.h"
-#include "ui/Services.h"
+#include "context/GameContext.h"
+#include "ui/SystemServices.h"
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>

@@ -8,8 +8,8 @@
 #include "data/Schema.h"
 #include "flight/RotasNavegacao.h"
 #include "state/GameVariables.h"
-#include "ui/Fakes.h"
-#include "ui/Services.h"
+#include "Fakes.h"
+#include "ui/SystemServices.h"
 #include "ui/Timer.h"
 #include <QApplication>
 #include <QDir>
@@ -84,9 +84,9 @@ struct VooInstalado {
     std::unique_ptr<data::Database> db;
     ui::SystemClock clock;
     ui::StdRandom random{7};
-    ui::ScriptedMessageBoxes messages;
+    testing_support::ScriptedMessageBoxes messages;
     ui::SilentSound sound;
-    ui::RecordingDocuments documents;
+    testing_support::RecordingDocuments documents;
     ui::QtTimerEngine timers;
     state::GameVariables vars;
     std::unique_ptr<ui::GameContext> ctx;

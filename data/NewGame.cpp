@@ -4,7 +4,7 @@
 #include "data/SaveGame.h"
 #include "data/Schema.h"
 #include "state/GameVariables.h"
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 
 #include <sqlite3.h>
 

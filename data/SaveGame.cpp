@@ -5,7 +5,7 @@
 #include "data/SqlValue.h"
 #include "data/View.h"
 #include "state/GameVariables.h"
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 
 #include <sqlite3.h>
 

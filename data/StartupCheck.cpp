@@ -2,7 +2,7 @@
 #include "data/Schema.h"
 #include "data/SqlValue.h"
 #include "data/View.h"
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

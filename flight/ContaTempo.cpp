@@ -3,6 +3,7 @@
 // and nowhere else.
 #include "flight/RotasNavegacao.h"
 #include "data/View.h"
+#include "media/Routines.h"
 #include "state/GameVariables.h"
 
 namespace {
@@ -42,6 +43,14 @@ constexpr Reserva kReservas[] = {
      u"Niveis de Água Normalizados. SV2 Reabastecido."},
 };
 
+// The owners' controls are null in a program built without their folder.
+void hide(ui::Control* c) {
+    if (c) c->setVisible(false);
+}
+void switchOff(ui::Timer* t) {
+    if (t) t->setEnabled(false);
+}
+
 // The minute whose second 59 is the latest at or before t (minutes of the day, 0..1439).
 int minutoDoFimDeDia(const QTime& t) {
     const int m = t.hour() * 60 + t.minute();
@@ -52,31 +61,33 @@ int minutoDoFimDeDia(const QTime& t) {
 
 // A game day passes on the first tick at or after second 59 of each wall-clock minute: a tick
 // that comes late still brings that minute's day, a second tick in the same minute brings none.
-bool RotasNavegacao::chegouFimDoDia() {
+bool RotasNavegacao::dayHasCome() {
     const int m = minutoDoFimDeDia(ctx().clock.timeOfDay());
-    if (m == minutoDoUltimoDia_) return false;
-    minutoDoUltimoDia_ = m;
+    if (m == lastDayMinute_) return false;
+    lastDayMinute_ = m;
     return true;
 }
 
 // Only the seconds 59 from the clock's start on bring game days; one under way at the start
 // still counts, so the first day can pass on the very first tick.
-void RotasNavegacao::iniciaRelogio() {
-    minutoDoUltimoDia_ = minutoDoFimDeDia(ctx().clock.timeOfDay().addSecs(-1));
+void RotasNavegacao::startClock() {
+    lastDayMinute_ = minutoDoFimDeDia(ctx().clock.timeOfDay().addSecs(-1));
     TimerContaTempo->setEnabled(true);
 }
 
 void RotasNavegacao::ContaTempo() {
     // A routine of the order may open a message box; no tick runs inside it.
-    if (emContaTempo_ || !isLoaded()) return;
-    emContaTempo_ = true;
-    struct Fim { bool& f; ~Fim() { f = false; } } fim{emContaTempo_};
+    if (inTick_ || !isLoaded()) return;
+    inTick_ = true;
+    struct Fim { bool& f; ~Fim() { f = false; } } fim{inTick_};
     auto& v = ctx().vars;
+    NavigationOwner& nav = navigation();
+    CrewLifeOwner& vida = crewLife();
 
-    VerificaNavMods();
-    EleAleatorio();
+    vida.VerificaNavMods();
+    nav.EleAleatorio();
     if (v.ReactivaElementos == 1) {
-        ActivaElementos();
+        nav.ActivaElementos();
         v.ReactivaElementos = 0;
     }
 
@@ -85,17 +96,17 @@ void RotasNavegacao::ContaTempo() {
     LedCPU->setVisible(!reservaBaixa);
     TimerAnimaLedCPU->setEnabled(reservaBaixa);
 
-    missaoEstacao();
-    ControVentoSolarPBordo();
-    ControleSaude();
-    alertasReservas();
+    stationMission();
+    vida.ControVentoSolarPBordo();
+    vida.ControleSaude();
+    reserveAlerts();
 
-    if (chegouFimDoDia()) {
-        passoDia();
+    if (dayHasCome()) {
+        dayStep();
         if (ctx().ended()) return;
     }
-    if (v.DiaJogo == 30) passoMes();
-    if (v.MesJogo == 12) passoAno();
+    if (v.DiaJogo == 30) monthStep();
+    if (v.MesJogo == 12) yearStep();
 
     LabelDia->setCaption(QString::number(qint64(v.DiaJogo)));
     LabelMes->setCaption(QString::number(qint64(v.MesJogo)));
@@ -103,7 +114,7 @@ void RotasNavegacao::ContaTempo() {
 }
 
 // The station's mission: granted once the commander knows enough and has met the station.
-void RotasNavegacao::missaoEstacao() {
+void RotasNavegacao::stationMission() {
     auto& v = ctx().vars;
     DataCmd.Refresh();
     v.ConhecimentosCmd = state::toInt16(double(DataCmd.getInt("Conhecimentos")));
@@ -133,7 +144,7 @@ void RotasNavegacao::missaoEstacao() {
     }
 }
 
-void RotasNavegacao::alertasReservas() {
+void RotasNavegacao::reserveAlerts() {
     auto& v = ctx().vars;
     for (const Reserva& r : kReservas) {
         double nivel = 0;
@@ -162,7 +173,7 @@ void RotasNavegacao::alertasReservas() {
             AlertaVermelho->setVisible(true);
             AlertaVermelho->setText(QString::fromUtf16(r.alerta));
             const bool perdido = r.diasDePrazo ? double(v.DiaJogo) == prazo : nivel < 1;
-            if (perdido) JogoPerdido(QString::fromUtf16(r.perdido), r.somAoPerder);
+            if (perdido) loseGame(QString::fromUtf16(r.perdido), r.somAoPerder);
         } else if (nivel > r.nivelNormal && alertaLevantado) {
             AlertaVermelho->setText(QString::fromUtf16(r.normalizado));
             marca(0, 0);
@@ -170,97 +181,103 @@ void RotasNavegacao::alertasReservas() {
     }
 }
 
-void RotasNavegacao::JogoPerdido(const QString& legenda, bool comSom) {
-    DesactivaElementos();
+void RotasNavegacao::loseGame(const QString& caption, bool withSound) {
+    navigation().DesactivaElementos();
     FechaAreas();
     setVisible(true);
     SSPanelJogoPerdido->setVisible(true);
-    if (comSom && SomFimJogoTocado == 0) {
-        toca(10);  // SomFimContacto
+    if (withSound && SomFimJogoTocado == 0) {
+        media::Toca(ctx(), 10);  // SomFimContacto
         SomFimJogoTocado = 1;
     }
-    LabelJogoPerdido->setCaption(legenda);
+    LabelJogoPerdido->setCaption(caption);
     TimerFimJogo->setEnabled(true);
 }
 
-void RotasNavegacao::FimJogoTick() {
+void RotasNavegacao::endCountdownTick() {
     auto& v = ctx().vars;
     const int16_t contado = v.ContaFimJogo;
     v.ContaFimJogo = int16_t(contado + 1);
     if (contado >= 249) ctx().endProgram();
 }
 
-void RotasNavegacao::passoDia() {
+void RotasNavegacao::dayStep() {
     auto& v = ctx().vars;
+    NavigationOwner& nav = navigation();
+    CrewLifeOwner& vida = crewLife();
     v.DiaJogo = v.DiaJogo + 1;
 
-    analisaIA();
-    Imprevisto();
-    if (v.VirusABordo == 1) VirusActivo();
-    if (TripulacaoContaminada == 1) AreaContaminada();
-    ActivoQI();
-    AutoManutencao();
+    vida.analisaIA();
+    vida.Imprevisto();
+    if (v.VirusABordo == 1) vida.VirusActivo();
+    if (TripulacaoContaminada == 1) vida.AreaContaminada();
+    vida.ActivoQI();
+    vida.AutoManutencao();
     if (v.ReactoresActivos == 1)
-        ConsumoRecDia();
+        vida.ConsumoRecDia();
     else
         InfoBordo2->setCaption(QStringLiteral("(Niveis de Consumo[0])-Sist./Nave em modo de contenção de recursos."));
     MostraValoresNave();
     AutoGeraStkORX();
-    TratamentoMedico();
-    RelatorioMedico();
-    TimerMovNavDoida->setEnabled(false);  // the module test and the crew pass may start it again
-    if (v.NivelVitaminas <= 25) FalhaComida();
-    if (v.NivelAgua <= 25) FalhaAgua();
-    TempoDecSaude();
-    NiveisVida();
-    AntiStress();
-    NivelCultural();
-    TesteModsFulcrais();
-    IAdoCmd();
+    vida.TratamentoMedico();
+    vida.RelatorioMedico();
+    switchOff(nav.TimerMovNavDoida);  // the module test and the crew pass may start it again
+    if (v.NivelVitaminas <= 25) vida.FalhaComida();
+    if (v.NivelAgua <= 25) vida.FalhaAgua();
+    vida.TempoDecSaude();
+    vida.NiveisVida();
+    vida.AntiStress();
+    vida.NivelCultural();
+    vida.TesteModsFulcrais();
+    vida.IAdoCmd();
     if (ctx().ended()) return;  // the commander died or burnt out
-    if (MoveDir) MoveDir->setEnabled(true);
-    if (MoveTraz) MoveTraz->setEnabled(true);
+    if (nav.MoveDir) nav.MoveDir->setEnabled(true);
+    if (nav.MoveTraz) nav.MoveTraz->setEnabled(true);
 
-    ImgCapsula->setVisible(false);
-    switch (ctx().draw(4, 1)) {
-    case 1: ImgCapsula->Move(16.722, 5.503); break;
-    case 2: ImgCapsula->Move(9.737, 7.408); break;
-    case 3: ImgCapsula->Move(9.737, 1.27); break;
-    case 4: ImgCapsula->Move(1.482, 5.503); break;
+    hide(nav.ImgCapsula);
+    const int sitio = ctx().draw(4, 1);  // drawn whether or not the navigation made the capsule
+    if (ui::Image* capsula = nav.ImgCapsula) {
+        switch (sitio) {
+        case 1: capsula->Move(16.722, 5.503); break;
+        case 2: capsula->Move(9.737, 7.408); break;
+        case 3: capsula->Move(9.737, 1.27); break;
+        case 4: capsula->Move(1.482, 5.503); break;
+        }
     }
-    ObjSos->setVisible(false);
-    ZonaX->setVisible(false);
+    hide(nav.ObjSos);
+    hide(nav.ZonaX);
 
     ViagensDispOrx();
     if (v.AlertaSabotagem == 1) {
         if (v.MesJogo > 2) {
-            Sabotagens();
-            toca(126);  // SomAlarme
+            vida.Sabotagens();
+            media::Toca(ctx(), 126);  // SomAlarme
             InfoBordo2->setCaption(QStringLiteral("Vessa: Sabotador a bordo..."));
         } else {
             InfoBordo2->setCaption(QStringLiteral("Vessa: A ORX detectou comportamentos suspeitos nalguns astronautas"));
         }
     }
-    Timer1ExplodAstro->setEnabled(false);
-    ActivarSonar();
-    DescontaminaArea();
-    AumentaMinerais();
-    EstudoFisiopsicologia();
-    EstudoFisioterapia();
-    EstudoArqueologia();
-    EstudoProfessiologia();
+    switchOff(nav.Timer1ExplodAstro);
+    nav.ActivarSonar();
+    vida.DescontaminaArea();
+    nav.AumentaMinerais();
+    vida.EstudoFisiopsicologia();
+    vida.EstudoFisioterapia();
+    vida.EstudoArqueologia();
+    vida.EstudoProfessiologia();
     GeraDiario();
-    AreaSupervisao();
-    Suplementos();
+    vida.AreaSupervisao();
+    vida.Suplementos();
     Comerciantes();
     MissaoMista();
     MissaoUpShip();
     MissaoPCon();
-    analisaExp();
+    vida.analisaExp();
 }
 
-void RotasNavegacao::passoMes() {
+void RotasNavegacao::monthStep() {
     auto& v = ctx().vars;
+    CrewLifeOwner& vida = crewLife();
     v.DiaJogo = 1;
     v.MesJogo = v.MesJogo + 1;
     // deadlines past the month's end move into the next month
@@ -269,14 +286,14 @@ void RotasNavegacao::passoMes() {
     if (v.PrazoRA > 29) v.PrazoRA = int16_t(v.PrazoRA - 29);
     Salarios();
     PremioMensal();
-    AvariaNave();
-    AumentaQI();
-    Buraco1->setVisible(false);
-    Minicultura();
-    SubstituiExpecialistas();
+    vida.AvariaNave();
+    vida.AumentaQI();
+    hide(navigation().Buraco1);
+    vida.Minicultura();
+    vida.SubstituiExpecialistas();
 }
 
-void RotasNavegacao::passoAno() {
+void RotasNavegacao::yearStep() {
     auto& v = ctx().vars;
     v.MesJogo = 1;
     v.AnoJogo = int16_t(v.AnoJogo + 1);

@@ -2,6 +2,7 @@
 // navigation's) and the delivery of the rescued at Zona X (mode 2): the quarantined member's
 // card, the hand-over to the station and its reward.
 #include "flight/RotasNavegacao.h"
+#include "media/Routines.h"
 #include "data/Database.h"
 #include "media/Pictures.h"
 #include "state/GameVariables.h"
@@ -38,7 +39,7 @@ bool mostraFoto(ui::Image* imagem, const QByteArray& foto) {
 
 }  // namespace
 
-void RotasNavegacao::buildPainelResgate() {
+void RotasNavegacao::buildRescuePanel() {
     make(PainelResgate, "PainelResgate")->Move(cm(4560), cm(6120), cm(4095), cm(2535));
     PainelResgate->setBackColor(ui::colors::black());
     PainelResgate->setBevels(2, 1, 1, 2);
@@ -74,11 +75,11 @@ void RotasNavegacao::buildPainelResgate() {
         make(b.b, b.nome, p)->Move(b.left, 1800, 720, 480);
         b.b->setPicture(media::namedPicture(QStringLiteral("RotasNavegacao/") + QLatin1String(b.nome)));
         b.b->setVisible(false);
-        encaminhaTeclas(b.b);
+        forwardKeys(b.b);
     }
     make(BotFechaPainelResgate, "BotFechaPainelResgate", p)->Move(3615, 120, 360, 360);
     BotFechaPainelResgate->setPicture(media::namedPicture(QStringLiteral("RotasNavegacao/BotFechaPainelResgate")));
-    encaminhaTeclas(BotFechaPainelResgate);
+    forwardKeys(BotFechaPainelResgate);
 
     BotInfoEntrega->Click = [this] { BotInfoEntrega_Click(); };
     BotEntrega->Click = [this] { BotEntrega_Click(); };
@@ -90,7 +91,7 @@ void RotasNavegacao::buildPainelResgate() {
 // The card of the first member in quarantine, and whether the hand-over may go ahead. Each
 // step is tried even when one before it failed; a failure keeps this button for another try.
 void RotasNavegacao::BotInfoEntrega_Click() {
-    toca(33);  // SomAccao
+    media::Toca(ctx(), 33);  // SomAccao
     bool falhou = false;
     if (!achaQuarentena(SaudeTripulantes, falhou)) {
         MsgStatus->setCaption(kForaDeQuarentena);
@@ -121,9 +122,9 @@ void RotasNavegacao::BotInfoEntrega_Click() {
 }
 
 void RotasNavegacao::BotEntrega_Click() {
-    toca(33);  // SomAccao
+    media::Toca(ctx(), 33);  // SomAccao
     EntregaZonaX();
-    ActivaElementos();
+    navigation().ActivaElementos();
     PainelResgate->setVisible(false);
 }
 
@@ -131,7 +132,7 @@ void RotasNavegacao::BotEntrega_Click() {
 // who can be hired, and the commander is rewarded. The three writes stand or fall together:
 // a failure leaves the member aboard, unpaid, and the delivery armed for another try.
 void RotasNavegacao::EntregaZonaX() {
-    toca(45);  // SomEntrega
+    media::Toca(ctx(), 45);  // SomEntrega
     bool falhou = false;
     if (!achaQuarentena(SaudeTripulantes, falhou)) {
         MsgStatus->setCaption(kForaDeQuarentena);
@@ -147,7 +148,7 @@ void RotasNavegacao::EntregaZonaX() {
             MsgStatus->setCaption(
                 QStringLiteral("Info CPU3: O tripulante está morto! Esta transferência não contempla mortos "));
             EntregaEncerrada = 1;  // the body stays aboard, in quarantine
-        } else if (entregaNaORX()) {
+        } else if (handOverToStation()) {
             DataCmd.Refresh();
             MsgRelatorio->setCaption(
                 QStringLiteral("Premio da ORX atribuido pelo Resgate: Pontos Exp. 150 / € 25000 - Crédito = ") +
@@ -166,7 +167,7 @@ void RotasNavegacao::EntregaZonaX() {
 
 // The crew row out, the pool row in and the reward, in one transaction; false when any of
 // them could not be written, and then none of them is.
-bool RotasNavegacao::entregaNaORX() {
+bool RotasNavegacao::handOverToStation() {
     bool ok = false;
     {
         data::Transaction tx(*ctx().db);
@@ -180,7 +181,7 @@ bool RotasNavegacao::entregaNaORX() {
              TripulanteMorto.set("Foto", FotoEntregue) && TripulanteMorto.set("Valor", int(ValorEntregue)) &&
              TripulanteMorto.Update();
         if (!ok) TripulanteMorto.CancelUpdate();
-        ok = ok && SomaComandante(kPremioVerba, kPremioExperiencia) && tx.commit();
+        ok = ok && addToCommander(kPremioVerba, kPremioExperiencia) && tx.commit();
     }
     if (!ok) {
         // the rows the views stood on may be back or gone again
@@ -192,14 +193,14 @@ bool RotasNavegacao::entregaNaORX() {
 }
 
 void RotasNavegacao::BotAbandona_Click() {
-    toca(33);  // SomAccao
+    media::Toca(ctx(), 33);  // SomAccao
     ResgateEncerrado = 1;
-    ActivaElementos();
+    navigation().ActivaElementos();
     PainelResgate->setVisible(false);
 }
 
 // Closing only hides the panel: the sector stays stopped and nothing is armed or disarmed.
 void RotasNavegacao::BotFechaPainelResgate_Click() {
-    toca(7);  // SomFechaPainel
+    media::Toca(ctx(), 7);  // SomFechaPainel
     PainelResgate->setVisible(false);
 }

@@ -24,9 +24,9 @@ constexpr OrdemEspecialista kOrdensEspecialistas[] = {
 }  // namespace
 
 // The title on console line 5 and the order's message in the station panel.
-void RotasNavegacao::MostraOrdem(const QString& titulo, const QString& chave) {
-    MsgStatus->setCaption(titulo);
-    MostraMensagemORX(chave);
+void RotasNavegacao::showOrder(const QString& title, const QString& key) {
+    MsgStatus->setCaption(title);
+    showStationMessage(key);
 }
 
 void RotasNavegacao::MissaoUpShip() {
@@ -36,15 +36,15 @@ void RotasNavegacao::MissaoUpShip() {
     const int16_t capacidade = state::toInt16(double(DataStocks.getInt("Stock")));
 
     if (v.MesJogo == 1 && v.DiaJogo == 2) {
-        MostraOrdem(QStringLiteral("Nova Ordem de Serviço 001b/05 - Melhoramentos"), QStringLiteral("Melhoramentos"));
+        showOrder(QStringLiteral("Nova Ordem de Serviço 001b/05 - Melhoramentos"), QStringLiteral("Melhoramentos"));
     } else if (v.MesJogo == 2 && v.DiaJogo == 2 && capacidade == 500) {
-        MostraOrdem(QStringLiteral("Ordem de Serviço 001b/05 - Não cumprida"),
+        showOrder(QStringLiteral("Ordem de Serviço 001b/05 - Não cumprida"),
                     QStringLiteral("Melhoramentos - Missão mal sucedida"));
-        MovimentaVerba(-150000);
+        moveMoney(-150000);
     } else if (v.MesJogo == 2 && v.DiaJogo == 2 && capacidade == 600) {
-        MostraOrdem(QStringLiteral("Ordem de Serviço 001b/05 - Cumprida"),
+        showOrder(QStringLiteral("Ordem de Serviço 001b/05 - Cumprida"),
                     QStringLiteral("Melhoramentos - Missão bem sucedida"));
-        MovimentaVerba(100000);
+        moveMoney(100000);
     }
 }
 
@@ -55,15 +55,15 @@ void RotasNavegacao::MissaoPCon() {
     const int16_t actividade = state::toInt16(double(DataPC.getInt("Actividade")));
 
     if (v.MesJogo == 2 && v.DiaJogo == 5 && actividade == 50) {
-        MostraOrdem(QStringLiteral("Nova Ordem de Serviço 002/05 - Via Jupiter"), QStringLiteral("Via Jupiter"));
+        showOrder(QStringLiteral("Nova Ordem de Serviço 002/05 - Via Jupiter"), QStringLiteral("Via Jupiter"));
     } else if (v.MesJogo == 4 && v.DiaJogo == 5 && actividade == 50) {
-        MostraOrdem(QStringLiteral("Ordem de Serviço 002/05 - Não cumprida"),
+        showOrder(QStringLiteral("Ordem de Serviço 002/05 - Não cumprida"),
                     QStringLiteral("Via Jupiter - Missão mal sucedida"));
-        MovimentaVerba(-500000);
+        moveMoney(-500000);
     } else if (v.MesJogo == 4 && v.DiaJogo == 5 && actividade == 75) {
-        MostraOrdem(QStringLiteral("Ordem de Serviço 002/05 - Cumprida"),
+        showOrder(QStringLiteral("Ordem de Serviço 002/05 - Cumprida"),
                     QStringLiteral("Via Jupiter - Missão bem sucedida"));
-        MovimentaVerba(150000);
+        moveMoney(150000);
         // one hyperspace module in perfect condition, whatever the ship held
         DataNaveStatus.Index("IndPesquisa");
         DataNaveStatus.Seek("=", QStringLiteral("ModHP"));
@@ -80,6 +80,6 @@ void RotasNavegacao::MissaoMista() {
     for (const OrdemEspecialista& o : kOrdensEspecialistas) {
         TripulanteMorto.Seek("=", QString::fromUtf16(o.nome));
         if (!TripulanteMorto.NoMatch() && v.MesJogo > 4 && v.DiaJogo <= o.ultimoDia)
-            MostraOrdem(QString::fromUtf16(o.titulo), QString::fromUtf16(o.chave));
+            showOrder(QString::fromUtf16(o.titulo), QString::fromUtf16(o.chave));
     }
 }

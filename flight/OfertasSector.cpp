@@ -1,6 +1,7 @@
 // The sector's windfall at the sector portal: money, or a find that tops up a reserve, spoils
 // one, or switches on something of the flight screen.
 #include "flight/RotasNavegacao.h"
+#include "media/Routines.h"
 #include "media/Pictures.h"
 #include "state/GameVariables.h"
 
@@ -70,18 +71,18 @@ void mudaReserva(state::GameVariables& v, const Achado& a) {
 
 }  // namespace
 
-void RotasNavegacao::mostraEfeito(int imagem) {
-    ImgEfeitos->setPicture(media::picture(imagem));
+void RotasNavegacao::showEffect(int picture) {
+    ImgEfeitos->setPicture(media::picture(picture));
     ImgEfeitos->setVisible(true);
 }
 
 void RotasNavegacao::OfertaDoSector() {
-    toca(17);  // SomComunicacao
+    media::Toca(ctx(), 17);  // SomComunicacao
     MsgTripulantes->setCaption(QStringLiteral("Vessa: Encontrados recursos no Sector."));
-    MudaTiraGrafico(1452, 600);
+    changeFooterStrip(1452, 600);
 
     const bool dinheiro = ctx().draw(2, 1) == 2;
-    if (dinheiro) mostraEfeito(1264);  // before the amount is drawn
+    if (dinheiro) showEffect(1264);  // before the amount is drawn
 
     if (!dinheiro) {
         const Achado& a = kAchados[ctx().draw(21, 1) - 1];
@@ -91,20 +92,22 @@ void RotasNavegacao::OfertaDoSector() {
         case Efeito::AcessoORX: AcessoDirectoORX = 1; break;
         // the facilities of the navigation and the crew life, when they are there
         case Efeito::Descontamina:
-            if (LabelDescontamina) LabelDescontamina->setEnabled(true);
+            if (ui::Label* des = crewLife().LabelDescontamina) des->setEnabled(true);
             break;
         case Efeito::HiperEspaco:
-            if (SSCommandPesquisaSondas) SSCommandPesquisaSondas->setVisible(true);
+            if (ui::SSCommand* hp = navigation().SSCommandPesquisaSondas) hp->setVisible(true);
             break;
-        case Efeito::BuracosNegros: Buraco1->setVisible(true); break;
+        case Efeito::BuracosNegros:
+            if (ui::Image* buraco = navigation().Buraco1) buraco->setVisible(true);
+            break;
         }
-        if (a.radiactivo) toca(130);  // SomRadiactividade
+        if (a.radiactivo) media::Toca(ctx(), 130);  // SomRadiactividade
         MsgStatus->setCaption(QString::fromUtf16(a.legenda));
-        mostraEfeito(a.imagem);
+        showEffect(a.imagem);
         return;
     }
 
     const Dinheiro& d = kDinheiro[ctx().draw(6, 1) - 1];
-    const qint64 verba = MovimentaVerba(d.quantia);
+    const qint64 verba = moveMoney(d.quantia);
     MsgStatus->setCaption(QString::fromUtf16(d.texto) + QStringLiteral("€ ") + QString::number(verba));
 }

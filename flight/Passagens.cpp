@@ -2,6 +2,7 @@
 // Every way out first stops the sector's moving objects. A screen that is not part of the
 // game yet leaves its way out inactive.
 #include "flight/RotasNavegacao.h"
+#include "media/Routines.h"
 #include "data/SaveGame.h"
 #include "state/GameVariables.h"
 #include "ui/Colors.h"
@@ -25,21 +26,21 @@ void RotasNavegacao::wireHandOvers() {
 }
 
 // A save that could not be written is told at once: the player would lose the game since.
-void RotasNavegacao::avisaSeNaoGravou(bool gravou) {
-    if (!gravou) ctx().MsgBox(QStringLiteral("Não foi possível gravar o jogo."), ui::vbExclamation);
+void RotasNavegacao::warnIfNotSaved(bool saved) {
+    if (!saved) ctx().MsgBox(QStringLiteral("Não foi possível gravar o jogo."), ui::vbExclamation);
 }
 
-void RotasNavegacao::GravaTabVariaveis() { avisaSeNaoGravou(data::GravaTabVariaveis(ctx())); }
-void RotasNavegacao::GravaTabACNave() { avisaSeNaoGravou(data::GravaTabACNave(ctx())); }
-void RotasNavegacao::GravaJogo() { avisaSeNaoGravou(data::GravaJogo(ctx())); }
+void RotasNavegacao::GravaTabVariaveis() { warnIfNotSaved(data::GravaTabVariaveis(ctx())); }
+void RotasNavegacao::GravaTabACNave() { warnIfNotSaved(data::GravaTabACNave(ctx())); }
+void RotasNavegacao::saveGame() { warnIfNotSaved(data::GravaJogo(ctx())); }
 
 void RotasNavegacao::BotaoPComando_Click() {
     ui::Form* ponte = ecra(ctx(), "PonteComando");
     if (!ponte) return;
-    GravaJogo();
-    toca(25);  // SomAbreEcra
+    saveGame();
+    media::Toca(ctx(), 25);  // SomAbreEcra
     ctx().vars.ReactivaElementos = 0;
-    DesactivaElementos();
+    navigation().DesactivaElementos();
     ponte->setVisible(true);
     Hide();
     ponte->Show();
@@ -48,36 +49,36 @@ void RotasNavegacao::BotaoPComando_Click() {
 void RotasNavegacao::LabelArtefacto_Click() {
     ui::Form* artefactos = ecra(ctx(), "DispArtefactos");
     if (!artefactos) return;
-    toca(140);  // SomAbrePainel
+    media::Toca(ctx(), 140);  // SomAbrePainel
     LabelArtefacto->setForeColor(ui::bgr(0xFFFFC0));
     PesquisaArtefactos = 0;
-    GravaJogo();
+    saveGame();
     ctx().vars.ReactivaElementos = 0;
-    DesactivaElementos();
+    navigation().DesactivaElementos();
     artefactos->Show();
 }
 
 // The windows that open over the flight screen and save nothing.
 void RotasNavegacao::Reservas_Click() {
     if (ui::Form* f = ecra(ctx(), "DispDadosGerais")) {
-        toca(133);  // SomPainelNave
-        DesactivaElementos();
+        media::Toca(ctx(), 133);  // SomPainelNave
+        navigation().DesactivaElementos();
         f->Show();
     }
 }
 
 void RotasNavegacao::BotDiario_Click() {
     if (ui::Form* f = ecra(ctx(), "Diario")) {
-        toca(132);
-        DesactivaElementos();
+        media::Toca(ctx(), 132);
+        navigation().DesactivaElementos();
         f->Show();
     }
 }
 
 void RotasNavegacao::BotCmdFicha_Click() {
     if (ui::Form* f = ecra(ctx(), "DispFichaCmd")) {
-        toca(18);
-        DesactivaElementos();
+        media::Toca(ctx(), 18);
+        navigation().DesactivaElementos();
         f->Show();
     }
 }
@@ -85,9 +86,9 @@ void RotasNavegacao::BotCmdFicha_Click() {
 // Each cosmos-data event allows one visit to the data sale.
 void RotasNavegacao::LabelSabota_Click() {
     if (ui::Form* f = ecra(ctx(), "eCommerce")) {
-        toca(140);
+        media::Toca(ctx(), 140);
         LabelSabota->setEnabled(false);
-        DesactivaElementos();
+        navigation().DesactivaElementos();
         f->Show();
     }
 }
@@ -104,21 +105,22 @@ void RotasNavegacao::arriveAtPlatform(int16_t platform) {
 
 void RotasNavegacao::LabelActivaPaineOrx_Click() {
     if (AcessoDirectoORX != 1) {
-        toca(140);
-        DesactivaElementos();
+        media::Toca(ctx(), 140);
+        navigation().DesactivaElementos();
         SSPanelChaves->setVisible(true);
         return;
     }
     // The artefact's portal takes the ship straight to the station's dock.
     ui::Form* estacao = ecra(ctx(), "ConstrucaoORX");
     if (!estacao) return;
-    for (ui::Image* i : {ImgMedKit, ImgEqSobrevive, ImgNavCmd2})
+    NavigationOwner& nav = navigation();
+    for (ui::Image* i : {nav.ImgMedKit, nav.ImgEqSobrevive, nav.ImgNavCmd2})
         if (i) i->setVisible(false);
     NavCmd2Presente = 0;
-    EscondeObj();
-    GravaJogo();
+    navigation().EscondeObj();
+    saveGame();
     ctx().vars.ReactivaElementos = 0;
-    DesactivaElementos();
+    navigation().DesactivaElementos();
     estacao->setVisible(true);
     Hide();
     estacao->Show();
@@ -127,51 +129,51 @@ void RotasNavegacao::LabelActivaPaineOrx_Click() {
 }
 
 void RotasNavegacao::FechaSSPanelChaves_Click() {
-    toca(7);  // SomFechaPainel
+    media::Toca(ctx(), 7);  // SomFechaPainel
     SSPanelChaves->setVisible(false);
 }
 
 // ---- Keys ------------------------------------------------------------------------------------
 
-void RotasNavegacao::encaminhaTeclas(ui::SSCommand* botao) {
-    botao->KeyDown = [this](int& keyCode, int shift) { TeclaBotao(keyCode, shift); };
+void RotasNavegacao::forwardKeys(ui::SSCommand* button) {
+    button->KeyDown = [this](int& keyCode, int shift) { buttonKeyDown(keyCode, shift); };
 }
 
-void RotasNavegacao::TeclaBotao(int& keyCode, int) {
+void RotasNavegacao::buttonKeyDown(int& keyCode, int) {
     ctx().vars.TeclaPremida = keyCode;
-    Cursores();
+    navigation().Cursores();
     AtalhosTeclado();
 }
 
 void RotasNavegacao::AtalhosTeclado() {
     switch (int(ctx().vars.TeclaPremida)) {
-    case 49: AtalhoParaEcra("PonteComando"); break;     // 1
-    case 51: AtalhoParaEcra("GereTripulantes"); break;  // 3
-    case 52: AtalhoParaEcra("ReparaNave"); break;       // 4
-    case 83:                                            // S
+    case 49: shortcutToScreen("PonteComando"); break;     // 1
+    case 51: shortcutToScreen("GereTripulantes"); break;  // 3
+    case 52: shortcutToScreen("ReparaNave"); break;       // 4
+    case 83:                                              // S
         if (ui::Form* f = ecra(ctx(), "DispDadosGerais")) {
-            toca(25);
-            DesactivaElementos();
+            media::Toca(ctx(), 25);
+            navigation().DesactivaElementos();
             f->Show();
         }
         break;
-    case 68: DisparaLasers(); break;                   // D
+    case 68: fireLasers(); break;                         // D
     default: break;
     }
 }
 
 // The keys 1, 3 and 4 save the reserves only and bring their screen over the flight screen.
-void RotasNavegacao::AtalhoParaEcra(const QString& nome) {
-    ui::Form* f = ctx().forms().find(nome);
+void RotasNavegacao::shortcutToScreen(const QString& screen) {
+    ui::Form* f = ctx().forms().find(screen);
     if (!f) return;
     GravaTabACNave();
-    toca(25);
+    media::Toca(ctx(), 25);
     ctx().vars.ReactivaElementos = 0;
-    DesactivaElementos();
+    navigation().DesactivaElementos();
     f->Show();
 }
 
-void RotasNavegacao::DisparaLasers() {
+void RotasNavegacao::fireLasers() {
     auto& v = ctx().vars;
     DataNaveStatus.Index("IndPesquisa");
     DataNaveStatus.Seek("=", QStringLiteral("Laser"));
@@ -180,8 +182,8 @@ void RotasNavegacao::DisparaLasers() {
     } else if (v.NivelEnergia >= 75) {
         v.NivelEnergia -= 2;
         MsgRelatorio->setCaption(QStringLiteral("Lasers activos. "));
-        toca(49);
-        DisparoMissil();
+        media::Toca(ctx(), 49);
+        navigation().DisparoMissil();
     } else {
         MsgRelatorio->setCaption(QStringLiteral("Lasers inactivos - Energia insuficiente. "));
     }

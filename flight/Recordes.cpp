@@ -1,6 +1,7 @@
 // The satellite found: the commander's score enters the three-place records table, which
 // outlives every game, and the repair of the satellite opens.
 #include "flight/RotasNavegacao.h"
+#include "media/Routines.h"
 #include "data/Database.h"
 
 namespace {
@@ -22,11 +23,11 @@ constexpr const char* kCamposRecorde[] = {"Nome", "Idade", "Conhecimentos", "Exp
 }  // namespace
 
 // Writes one place; the values go in the order of the record's fields.
-bool RotasNavegacao::gravaRecorde(int lugar, const QVariantList& valores) {
+bool RotasNavegacao::writeRecord(int place, const QVariantList& values) {
     DataRecord.Index("IndLugar");
-    if (!DataRecord.Seek("=", QString::fromUtf16(kLugares[lugar].chave)) || DataRecord.NoMatch()) return false;
+    if (!DataRecord.Seek("=", QString::fromUtf16(kLugares[place].chave)) || DataRecord.NoMatch()) return false;
     bool ok = DataRecord.Edit();
-    for (size_t i = 0; ok && i < std::size(kCamposRecorde); ++i) ok = DataRecord.set(kCamposRecorde[i], valores[qsizetype(i)]);
+    for (size_t i = 0; ok && i < std::size(kCamposRecorde); ++i) ok = DataRecord.set(kCamposRecorde[i], values[qsizetype(i)]);
     ok = ok && DataRecord.Update();
     if (!ok) DataRecord.CancelUpdate();
     return ok;
@@ -60,8 +61,8 @@ void RotasNavegacao::ActivaRecordes() {
         {
             data::Transaction tx(*ctx().db);
             ok = tx.ok();
-            for (int i = kNumLugares - 1; ok && i > batido; --i) ok = gravaRecorde(i, recordes[size_t(i - 1)]);
-            ok = ok && gravaRecorde(batido, comandante) && tx.commit();
+            for (int i = kNumLugares - 1; ok && i > batido; --i) ok = writeRecord(i, recordes[size_t(i - 1)]);
+            ok = ok && writeRecord(batido, comandante) && tx.commit();
         }
         if (ok) {
             mensagem = QString::fromUtf16(kLugares[batido].mensagem);
@@ -71,13 +72,13 @@ void RotasNavegacao::ActivaRecordes() {
                          QStringLiteral("Recordes"));
         }
     }
-    toca(17);  // SomComunicacao
+    media::Toca(ctx(), 17);  // SomComunicacao
     MsgStatus->setCaption(mensagem);
     if (ui::Form* tabela = ctx().forms().find(QStringLiteral("TabRecordes"))) tabela->Show();
 }
 
 void RotasNavegacao::FimMissaoSat() {
-    if (LabelSatelite) LabelSatelite->setEnabled(true);
+    if (ui::Label* sat = navigation().LabelSatelite) sat->setEnabled(true);
     MsgStatus->setCaption(QStringLiteral("Encontrou o Satelite - MISSÃO BEM SUCEDIDA ! "));
     InfoBordo->setCaption(QStringLiteral("agora o Satelite tera de ser reparado para se restabelecer o seu contacto perdido."));
     InfoBordo2->setCaption(QStringLiteral("Cmd.:Terbo - continue o seu Bom trabalho."));

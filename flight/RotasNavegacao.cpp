@@ -19,7 +19,18 @@ QPixmap janela(const char* controlo) {
 
 }  // namespace
 
-RotasNavegacao::RotasNavegacao(ui::GameContext& c) : Form(c, QStringLiteral("RotasNavegacao")) {}
+FlightOwner::FlightOwner(RotasNavegacao& form) : ui::FormPart(form), form_(form) {}
+
+RotasNavegacao::RotasNavegacao(ui::GameContext& c)
+    : RotasNavegacao(c, NavigationOwner::Factory::make, CrewLifeOwner::Factory::make) {}
+
+RotasNavegacao::RotasNavegacao(ui::GameContext& c, const NavigationOwner::Factory::Maker& navigation,
+                               const CrewLifeOwner::Factory::Maker& crewLife)
+    : Form(c, QStringLiteral("RotasNavegacao")) {
+    navigation_ = addPart(navigation(*this));
+    crewLife_ = addPart(crewLife(*this));
+}
+
 RotasNavegacao::~RotasNavegacao() = default;
 
 void RotasNavegacao::build() {
@@ -34,13 +45,16 @@ void RotasNavegacao::build() {
 
     // Created back to front: the sector picture, what moves on it, then the console over both.
     buildSector();
-    buildSectorObjects();
+    navigation().buildOnSector();
+    crewLife().buildOnSector();
     buildConsole();
     buildFooter();
     buildSystemsPanel();
-    buildPainelResgate();
+    buildRescuePanel();
     buildStationMessages();
     buildLostPanel();
+    navigation().buildOnConsole();
+    crewLife().buildOnConsole();
     buildTimers();
     wireHandOvers();
 }
@@ -105,7 +119,7 @@ void RotasNavegacao::buildConsole() {
         sw->setCaption(QStringLiteral("SC%1").arg(n));
         sw->setForeColor(ui::bgr(0xC0C0C0));
         sw->Click = [this, n] { LabelSC_Click(n); };
-        legendaAoPassar(sw, QStringLiteral("Sistema de Comunicação[%1] on/off").arg(n));
+        helpOnHover(sw, QStringLiteral("Sistema de Comunicação[%1] on/off").arg(n));
         ++n;
     }
 }
@@ -121,10 +135,10 @@ void RotasNavegacao::buildFooter() {
         make(b.b, b.nome)->Move(cm(b.left), cm(b.top), cm(b.w), cm(b.h));
         b.b->setPicture(janela(b.nome));
         b.b->BevelWidth = 1;
-        legendaAoPassar(b.b, QString::fromUtf8(b.legenda));
+        helpOnHover(b.b, QString::fromUtf8(b.legenda));
     }
     // The diary button is not among those that forward keys.
-    for (ui::SSCommand* b : {BotaoPComando, BotCmdFicha, Reservas}) encaminhaTeclas(b);
+    for (ui::SSCommand* b : {BotaoPComando, BotCmdFicha, Reservas}) forwardKeys(b);
 
     const struct { ui::Label*& l; const char* nome; const char* caption; double left; uint32_t cor; } etiquetas[] = {
         {LabelArtefacto, "LabelArtefacto", "ART", 3000, 0xFFFFC0},
@@ -138,13 +152,13 @@ void RotasNavegacao::buildFooter() {
         e.l->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);
     }
     LabelSabota->setEnabled(false);
-    legendaAoPassar(LabelArtefacto, QStringLiteral("Artefactos encontrados"));
-    legendaAoPassar(LabelSabota, QStringLiteral("Alerta - provavel Violação do Sistema"));
+    helpOnHover(LabelArtefacto, QStringLiteral("Artefactos encontrados"));
+    helpOnHover(LabelSabota, QStringLiteral("Alerta - provavel Violação do Sistema"));
     LabelActivaPaineOrx->MouseMove = [this](int, int, double, double) {
         Legenda->setCaption(AcessoDirectoORX == 1 ? QStringLiteral("Acesso directo a ORX")
                                                   : QStringLiteral("Mensagens da ORX"));
     };
-    legendaAoPassar(ORX, QStringLiteral("ORX"));
+    helpOnHover(ORX, QStringLiteral("ORX"));
     ImagePC->MouseMove = [this](int, int, double, double) {
         Legenda->setCaption(QStringLiteral("Plataforma Comercial"));
         MsgRelatorio->setCaption(QStringLiteral("Plataforma Comercial detectada"));
@@ -204,7 +218,7 @@ void RotasNavegacao::buildSystemsPanel() {
         l->setCaption(QString::fromUtf8(caption));
         l->setForeColor(ui::bgr(0xC0FFC0));
         l->setAlignment(ui::vbCenter);
-        legendaAoPassar(l, QString::fromUtf8(legenda));
+        helpOnHover(l, QString::fromUtf8(legenda));
     }
 
     // The steady lamp lies over the two blinking ones, which only show while it is hidden.
@@ -274,10 +288,10 @@ void RotasNavegacao::buildLostPanel() {
 
 void RotasNavegacao::buildTimers() {
     makeTimer(TimerContaTempo, "TimerContaTempo", 1000, false)->onTimer = [this] { ContaTempo(); };
-    makeTimer(TimerFimJogo, "TimerFimJogo", 1, false)->onTimer = [this] { FimJogoTick(); };
+    makeTimer(TimerFimJogo, "TimerFimJogo", 1, false)->onTimer = [this] { endCountdownTick(); };
     makeTimer(TimerAjuda, "TimerAjuda", 10, true)->onTimer = [this] { TimerAjuda_Timer(); };
     makeTimer(TimerMovTabGraf, "TimerMovTabGraf", 850, true)->onTimer = [this] { MovTabGraf(); };
-    makeTimer(TimerAnimaLedCPU, "TimerAnimaLedCPU", 100, true)->onTimer = [this] { AnimaLedCPU(); };
+    makeTimer(TimerAnimaLedCPU, "TimerAnimaLedCPU", 100, true)->onTimer = [this] { crewLife().AnimaLedCPU(); };
 }
 
 void RotasNavegacao::Form_Load() {
@@ -297,37 +311,14 @@ void RotasNavegacao::Form_Load() {
     ResgateEncerrado = 1;
     EntregaEncerrada = 1;
     ModoPainelResgate = 0;
-    ZonaCosmica = 3;
-    ProximaZona = 0;
-    SubZonaPendente = 0;
-    NomeZona = QString();
-    ZonaSOS = QStringLiteral(" ");
-    AlvoMissil = 0;
-    FaseExplosao = 0;
-    Asteroide1Activo = Asteroide2Activo = Asteroide3Activo = 1;
-    Asteroide4Activo = 1;
-    FasePortal = 0;
-    DestinoSalto = 0;
-    FaseSaidaSector = 0;
-    FaseBNegro = FasePoeira = 0;
-    IntervaloNave = 260;
     IntervaloOptimizado = 245;
-    AlturaGrelha = LarguraGrelha = 0;
-    TamanhoGrelha = 0;
-    DireccaoGrelha = 0;
-    NivelCampoForcas = 0;
     PSOperacionais = 1;
     SRMOperacional = 1;
-    IAOperacional = true;
-    SorteioEstudo = StressPaciente = 0;
-    SaudePaciente = 0;
-    ProfPaciente = QStringLiteral(" ");
-    CasoHacker = 0;
-    DepositoDSM = 0;
-    DepositoEPS = 0;
+    navigation().load();
+    crewLife().load();
 
     openViews();
-    iniciaRelogio();
+    startClock();
     DrawWidth = 1;
     PicTab->setPicture(PictureClip1.GraphicCell(2));
     CelulaTabGraf = 2;
@@ -357,26 +348,26 @@ void RotasNavegacao::Form_Unload(int&) {}
 // ---- Console -----------------------------------------------------------------------------
 
 // A switch flips its channel between shown and hidden; the channel keeps being written.
-int RotasNavegacao::comutaCanal(ui::Label* interruptor, ui::Label* canal, int estado) {
-    toca(1402);
-    estado = estado == 1 ? 0 : 1;
-    interruptor->setForeColor(ui::bgr(estado == 1 ? 0xFFFF : 0xC0C0C0));
-    canal->setVisible(estado == 1);
-    return estado;
+int RotasNavegacao::toggleChannel(ui::Label* sw, ui::Label* channel, int state) {
+    media::Toca(ctx(), 1402);
+    state = state == 1 ? 0 : 1;
+    sw->setForeColor(ui::bgr(state == 1 ? 0xFFFF : 0xC0C0C0));
+    channel->setVisible(state == 1);
+    return state;
 }
 
 void RotasNavegacao::LabelSC_Click(int n) {
     switch (n) {
-    case 1: EstadoSC1 = comutaCanal(LabelSC1, InfoBordo, EstadoSC1); break;
-    case 2: EstadoSC2 = comutaCanal(LabelSC2, InfoBordo2, EstadoSC2); break;
-    case 3: EstadoSC3 = comutaCanal(LabelSC3, MsgRelatorio, EstadoSC3); break;
-    case 4: EstadoSC4 = comutaCanal(LabelSC4, MsgTripulantes, EstadoSC4); break;
-    case 5: EstadoSC5 = int16_t(comutaCanal(LabelSC5, MsgStatus, EstadoSC5)); break;
+    case 1: EstadoSC1 = toggleChannel(LabelSC1, InfoBordo, EstadoSC1); break;
+    case 2: EstadoSC2 = toggleChannel(LabelSC2, InfoBordo2, EstadoSC2); break;
+    case 3: EstadoSC3 = toggleChannel(LabelSC3, MsgRelatorio, EstadoSC3); break;
+    case 4: EstadoSC4 = toggleChannel(LabelSC4, MsgTripulantes, EstadoSC4); break;
+    case 5: EstadoSC5 = int16_t(toggleChannel(LabelSC5, MsgStatus, EstadoSC5)); break;
     }
 }
 
-void RotasNavegacao::legendaAoPassar(ui::Control* c, const QString& texto) {
-    c->MouseMove = [this, texto](int, int, double, double) { Legenda->setCaption(texto); };
+void RotasNavegacao::helpOnHover(ui::Control* c, const QString& text) {
+    c->MouseMove = [this, text](int, int, double, double) { Legenda->setCaption(text); };
 }
 
 // ---- Help line and footer picture ----------------------------------------------------------
@@ -401,9 +392,9 @@ void RotasNavegacao::MovTabGraf() {
     PicTab->setPicture(PictureClip1.GraphicCell(CelulaTabGraf));
 }
 
-void RotasNavegacao::MudaTiraGrafico(int idTira, int intervaloMs) {
-    TimerMovTabGraf->setInterval(intervaloMs);
-    PictureClip1.setPicture(media::picture(idTira));
+void RotasNavegacao::changeFooterStrip(int stripId, int intervalMs) {
+    TimerMovTabGraf->setInterval(intervalMs);
+    PictureClip1.setPicture(media::picture(stripId));
 }
 
 // ---- Counters and the other screens --------------------------------------------------------
@@ -423,10 +414,8 @@ void RotasNavegacao::FechaAreas() {
         if (ui::Form* f = ctx().forms().created(QString::fromLatin1(ecra))) f->Hide();
 }
 
-void RotasNavegacao::MostraMensagemORX(const QString& chave) {
+void RotasNavegacao::showStationMessage(const QString& key) {
     DataChave.Index("IndContacto");
-    DataChave.Seek("=", chave);
+    DataChave.Seek("=", key);
     SSPanelChaves->setVisible(true);
 }
-
-void RotasNavegacao::toca(int16_t som) { media::Toca(ctx(), som); }

@@ -1,14 +1,17 @@
 #pragma once
-// The flight screen. Its one-second clock drives the game's days, months and years, and it
-// carries the routines of three owners, each in its own folder:
+// The flight screen. Its one-second clock drives the game's days, months and years. It has
+// three owners, each in its own folder:
 //   flight/      the frame (window, console, footer, hand-overs, keys), the clock, the diary,
-//                and the economy and missions (one file per group);
-//   navigation/  the sector picture, its objects and contacts;
-//   life/        crew life and ship systems, mostly run by the clock.
-// The clock's order lives in flight/ContaTempo.cpp and calls every routine by name; the
-// routines it calls are virtual so that a test can watch the order without their effects.
+//                and the economy and missions (one file per group): this class;
+//   navigation/  the sector picture, its objects and contacts: navigation();
+//   life/        crew life and ship systems, mostly run by the clock: crewLife().
+// The clock's order lives in flight/ContaTempo.cpp and calls every routine by name. The
+// frame's routines that the clock calls are virtual, as are the owners', so that a test can
+// watch the order without their effects.
 #include "data/View.h"
+#include "flight/CrewLifeOwner.h"
 #include "flight/LinhaAjuda.h"
+#include "flight/NavigationOwner.h"
 #include "state/GameVariables.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -20,8 +23,15 @@
 class RotasNavegacao : public ui::Form {
     Q_OBJECT
 public:
+    // With the navigation and the crew life their folders registered (none: owners that do nothing).
     explicit RotasNavegacao(ui::GameContext& ctx);
+    // With the owners these make (tests).
+    RotasNavegacao(ui::GameContext& ctx, const NavigationOwner::Factory::Maker& navigation,
+                   const CrewLifeOwner::Factory::Maker& crewLife);
     ~RotasNavegacao() override;
+
+    NavigationOwner& navigation() const { return *navigation_; }
+    CrewLifeOwner& crewLife() const { return *crewLife_; }
 
     // ---- Frame (flight/RotasNavegacao.cpp, flight/Passagens.cpp) --------------------------
     virtual void MostraValoresNave();    // the five reserves into their counters
@@ -30,25 +40,27 @@ public:
     void MovTabGraf();                   // next cell of the footer picture
     void AtalhosTeclado();               // the shortcuts for TeclaPremida
     // What every 3-D button of the form does with a key: store it, steer, shortcuts.
-    void TeclaBotao(int& keyCode, int shift);
-    void encaminhaTeclas(ui::SSCommand* botao);  // wires a button's key-down to TeclaBotao
+    void buttonKeyDown(int& keyCode, int shift);
+    void forwardKeys(ui::SSCommand* button);  // wires a button's key-down to buttonKeyDown
+    // Mouse-over help: the text into Legenda while the mouse passes over the control.
+    void helpOnHover(ui::Control* c, const QString& text);
     // Footer picture: another strip of the TirasGrafico pictures at another pace.
-    void MudaTiraGrafico(int idTira, int intervaloMs);
+    void changeFooterStrip(int stripId, int intervalMs);
     // Arrival in a platform's zone: the platform icon shown, NumPC set, the arrival prompt
     // shown (only brought forward when it is open already).
     void arriveAtPlatform(int16_t platform);
     // Station messages: DataChave on the Contactos row and the panel shown.
-    void MostraMensagemORX(const QString& chave);
+    void showStationMessage(const QString& key);
     // Saves of a hand-over: the 18 game variables, the five reserve rows, or both in turn.
     virtual void GravaTabVariaveis();
     virtual void GravaTabACNave();
-    virtual void GravaJogo();
+    virtual void saveGame();
 
     // ---- Clock and game over (flight/ContaTempo.cpp) ---------------------------------------
     void ContaTempo();
-    void FimJogoTick();                  // one tick of the end countdown
+    void endCountdownTick();             // one tick of TimerFimJogo
     // The game-over path of a reserve that ran out.
-    void JogoPerdido(const QString& legenda, bool comSom);
+    void loseGame(const QString& caption, bool withSound);
 
     // ---- Diary file (flight/DiarioBordo.cpp) -----------------------------------------------
     virtual void GeraDiario();
@@ -67,55 +79,9 @@ public:
     void ActivaRecordes();               // the satellite found: score into the records table
     void FimMissaoSat();                 // ... then the satellite's repair opens
     // The commander's row moved and committed at once (money is never held in memory).
-    bool SomaComandante(qint64 verba, qint64 experiencia);
-    qint64 MovimentaVerba(qint64 quantia);  // the new Verba
-    void MostraOrdem(const QString& titulo, const QString& chave);  // a service order shown
-
-    // ---- Navigation routines the frame and the clock call (navigation/) -------------------
-    virtual void ActivaElementos();
-    virtual void DesactivaElementos();
-    virtual void EleAleatorio();         // every tick
-    virtual void ActivarSonar();         // daily
-    virtual void AumentaMinerais();      // daily
-    virtual void Cursores();             // first on every key of a 3-D button
-    virtual void DisparoMissil();        // the lasers key
-    virtual void EscondeObj();           // direct access to the station
-
-    // ---- Crew-life routines the clock calls (life/) ----------------------------------------
-    virtual void VerificaNavMods();      // every tick
-    virtual void ControVentoSolarPBordo();
-    virtual void ControleSaude();
-    virtual void AnimaLedCPU();          // tick of TimerAnimaLedCPU
-    virtual void analisaIA();            // daily
-    virtual void Imprevisto();
-    virtual void VirusActivo();
-    virtual void AreaContaminada();
-    virtual void ActivoQI();
-    virtual void AutoManutencao();
-    virtual void ConsumoRecDia();
-    virtual void TratamentoMedico();
-    virtual void RelatorioMedico();
-    virtual void FalhaComida();
-    virtual void FalhaAgua();
-    virtual void TempoDecSaude();
-    virtual void NiveisVida();
-    virtual void AntiStress();
-    virtual void NivelCultural();
-    virtual void TesteModsFulcrais();
-    virtual void IAdoCmd();
-    virtual void Sabotagens();
-    virtual void DescontaminaArea();
-    virtual void EstudoFisiopsicologia();
-    virtual void EstudoFisioterapia();
-    virtual void EstudoArqueologia();
-    virtual void EstudoProfessiologia();
-    virtual void AreaSupervisao();
-    virtual void Suplementos();
-    virtual void analisaExp();
-    virtual void AvariaNave();           // monthly
-    virtual void AumentaQI();
-    virtual void Minicultura();
-    virtual void SubstituiExpecialistas();
+    bool addToCommander(qint64 verba, qint64 experiencia);
+    qint64 moveMoney(qint64 amount);     // the new Verba
+    void showOrder(const QString& title, const QString& key);  // a service order shown
 
     // ---- Controls of the frame -------------------------------------------------------------
     ui::Image* ImageGrelha = nullptr;    // sector background
@@ -192,23 +158,6 @@ public:
     ui::Timer* TimerMovTabGraf = nullptr;
     ui::Timer* TimerAnimaLedCPU = nullptr;
 
-    // ---- Controls of the sector that the clock and the frame touch (navigation/) ----------
-    ui::Image* ImgCapsula = nullptr;
-    ui::Image* ObjSos = nullptr;
-    ui::Image* ZonaX = nullptr;
-    ui::Image* Buraco1 = nullptr;
-    ui::Image* ImgMedKit = nullptr;
-    ui::Image* ImgEqSobrevive = nullptr;
-    ui::Image* ImgNavCmd2 = nullptr;
-    ui::Image* MoveDir = nullptr;        // steering arrows, made by the navigation's footer panel
-    ui::Image* MoveTraz = nullptr;
-    ui::Timer* TimerMovNavDoida = nullptr;
-    ui::Timer* Timer1ExplodAstro = nullptr;
-    // Switched on by the economy's finds and the satellite; null until their owners make them.
-    ui::Label* LabelDescontamina = nullptr;          // "DES" (crew life)
-    ui::SSCommand* SSCommandPesquisaSondas = nullptr;  // the hyperspace jump (navigation)
-    ui::Label* LabelSatelite = nullptr;              // "SAT" (navigation)
-
     // ---- Rescue panel (flight/EntregaResgatados.cpp): mode 1 rescue, 2 delivery ---------------
     ui::SSPanel* PainelResgate = nullptr;
     ui::Image* FotoResgatado = nullptr;
@@ -217,8 +166,8 @@ public:
     ui::Label* LabelVida = nullptr;
     ui::Label* LabelStress = nullptr;
     ui::Label* LabelFadiga = nullptr;
-    ui::SSCommand* BotInfoResg = nullptr;    // rescue: who is aboard (navigation)
-    ui::SSCommand* BotResgate = nullptr;     // rescue: take aboard (navigation)
+    ui::SSCommand* BotInfoResg = nullptr;    // rescue: who is aboard (the navigation's)
+    ui::SSCommand* BotResgate = nullptr;     // rescue: take aboard (the navigation's)
     ui::SSCommand* BotAbandona = nullptr;
     ui::SSCommand* BotInfoEntrega = nullptr;
     ui::SSCommand* BotEntrega = nullptr;
@@ -241,7 +190,8 @@ public:
     data::View DataCameras;          // ImagensCamera
     data::View DataOrbital;          // Orbital1
 
-    // ---- Flight-form variables (load values in Form_Load) ----------------------------------
+    // ---- Flight-form variables of the frame, or shared by the owners (load values in
+    // Form_Load); those of one owner alone live in that owner's class.
     int EstadoSC1 = 0, EstadoSC2 = 0, EstadoSC3 = 0, EstadoSC4 = 0;
     int16_t EstadoSC5 = 0;
     int16_t CorVermelho = 0, CorVerde = 0, CorAzul = 0;
@@ -255,34 +205,9 @@ public:
     int ResgateEncerrado = 0;
     int EntregaEncerrada = 0;
     int16_t ModoPainelResgate = 0;
-    int ZonaCosmica = 0;
-    int ProximaZona = 0;
-    int16_t SubZonaPendente = 0;
-    QString NomeZona;
-    QString ZonaSOS;
-    int AlvoMissil = 0;
-    int16_t FaseExplosao = 0;
-    int Asteroide1Activo = 0, Asteroide2Activo = 0, Asteroide3Activo = 0;
-    int16_t Asteroide4Activo = 0;
-    int FasePortal = 0;
-    int16_t DestinoSalto = 0;
-    int16_t FaseSaidaSector = 0;
-    int16_t FaseBNegro = 0, FasePoeira = 0;
-    int IntervaloNave = 0;
-    int16_t IntervaloOptimizado = 0;
-    int AlturaGrelha = 0, LarguraGrelha = 0;
-    int16_t TamanhoGrelha = 0;
-    int16_t DireccaoGrelha = 0;
-    int16_t NivelCampoForcas = 0;
-    int PSOperacionais = 0;
+    int16_t IntervaloOptimizado = 0;     // set by the crew life, applied by the navigation
+    int PSOperacionais = 0;              // set by the crew life, read by the navigation
     int16_t SRMOperacional = 0;
-    bool IAOperacional = false;
-    int SorteioEstudo = 0, StressPaciente = 0;
-    int16_t SaudePaciente = 0;
-    QString ProfPaciente;
-    int16_t CasoHacker = 0;
-    int DepositoDSM = 0;
-    int16_t DepositoEPS = 0;
     QString NomeFicheiroDiario;          // set by GeraDiario before use
     // The travelling candidate of the day (ViagensDispOrx).
     QString NomeViajante, StatusAViajante, StatusBViajante, AreaViajante;
@@ -302,15 +227,14 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
-    // Parts of build(), by owner.
-    void buildSector();          // flight: background and footer picture
-    void buildSectorObjects();   // navigation/
+    // Parts of build().
+    void buildSector();          // background and footer picture
     void buildConsole();
     void buildFooter();
     void buildSystemsPanel();
     void buildStationMessages();
     void buildLostPanel();
-    void buildPainelResgate();   // flight/EntregaResgatados.cpp
+    void buildRescuePanel();     // flight/EntregaResgatados.cpp
     void buildTimers();
     void openViews();
 
@@ -326,38 +250,38 @@ private:
     void LabelActivaPaineOrx_Click();
     void FechaSSPanelChaves_Click();
     // Keys 1, 3 and 4: the reserves saved, the screen shown over the flight screen.
-    void AtalhoParaEcra(const QString& ecra);
-    void DisparaLasers();
-    void toca(int16_t som);
-    void avisaSeNaoGravou(bool gravou);
+    void shortcutToScreen(const QString& screen);
+    void fireLasers();
+    void warnIfNotSaved(bool saved);
 
-    // Console switches and mouse-over (flight/RotasNavegacao.cpp).
-    int comutaCanal(ui::Label* interruptor, ui::Label* canal, int estado);
+    // Console switches (flight/RotasNavegacao.cpp).
+    int toggleChannel(ui::Label* sw, ui::Label* channel, int state);
     void LabelSC_Click(int n);
-    void legendaAoPassar(ui::Control* c, const QString& texto);
     void TimerAjuda_Timer();
 
     // Clock parts (flight/ContaTempo.cpp).
-    void missaoEstacao();
-    void alertasReservas();
-    void passoDia();
-    void passoMes();
-    void passoAno();
-    bool chegouFimDoDia();
+    void stationMission();
+    void reserveAlerts();
+    void dayStep();
+    void monthStep();
+    void yearStep();
+    bool dayHasCome();
+    void startClock();           // arms the day rule and starts TimerContaTempo
 
     // Economy and missions (flight/Mercadores.cpp, OfertasSector.cpp, EntregaResgatados.cpp,
     // Recordes.cpp).
-    void gravaPlataforma(const char* campo, qint64 valor);
-    void mostraEfeito(int imagem);
+    void writePlatform(const char* field, qint64 value);
+    void showEffect(int picture);
     void BotInfoEntrega_Click();
     void BotEntrega_Click();
     void BotAbandona_Click();
     void BotFechaPainelResgate_Click();
-    bool entregaNaORX();
-    bool gravaRecorde(int lugar, const QVariantList& valores);
-    void iniciaRelogio();        // arms the day rule and starts TimerContaTempo
+    bool handOverToStation();
+    bool writeRecord(int place, const QVariantList& values);
 
+    NavigationOwner* navigation_ = nullptr;
+    CrewLifeOwner* crewLife_ = nullptr;
     // The minute of the wall clock whose second 59 the clock last turned into a game day.
-    int minutoDoUltimoDia_ = -1;
-    bool emContaTempo_ = false;
+    int lastDayMinute_ = -1;
+    bool inTick_ = false;
 };

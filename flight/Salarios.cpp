@@ -14,7 +14,7 @@ constexpr qint64 kPremioExperiencia = 100;
 
 // Money is never kept in memory: the row is read, moved and committed at once. The columns
 // hold at their range (money 32-bit, experience 16-bit), and what is shown is read back.
-bool RotasNavegacao::SomaComandante(qint64 verba, qint64 experiencia) {
+bool RotasNavegacao::addToCommander(qint64 verba, qint64 experiencia) {
     if (!DataCmd.Refresh() || !DataCmd.Edit()) return false;
     const bool ok = DataCmd.set("Verba", DataCmd.getInt("Verba") + verba) &&
                     DataCmd.set("Experiencia", DataCmd.getInt("Experiencia") + experiencia) && DataCmd.Update();
@@ -22,8 +22,8 @@ bool RotasNavegacao::SomaComandante(qint64 verba, qint64 experiencia) {
     return ok;
 }
 
-qint64 RotasNavegacao::MovimentaVerba(qint64 quantia) {
-    SomaComandante(quantia, 0);
+qint64 RotasNavegacao::moveMoney(qint64 amount) {
+    addToCommander(amount, 0);
     DataCmd.Refresh();
     return DataCmd.getInt("Verba");
 }
@@ -33,7 +33,7 @@ void RotasNavegacao::Salarios() {
     // every row is paid, the dead and the quarantined included, but the commander's own
     const qint64 n = SaudeTripulantes.RecordCount();
     const qint64 salarios = kSalario * std::max<qint64>(n - 1, 0);
-    const qint64 nova = MovimentaVerba(-salarios);
+    const qint64 nova = moveMoney(-salarios);
     MsgMensais->setVisible(true);
     MsgMensais->setCaption(QStringLiteral("Pagamento de Salários da tripulação no valor de: ") +
                            QString::number(salarios) + QStringLiteral(" € - Verba actual: ") +
@@ -43,7 +43,7 @@ void RotasNavegacao::Salarios() {
 void RotasNavegacao::PremioMensal() {
     DataCmd.Refresh();
     const QString nome = DataCmd.getText("Nome");
-    SomaComandante(kPremioVerba, kPremioExperiencia);
+    addToCommander(kPremioVerba, kPremioExperiencia);
     DataCmd.Refresh();
     MsgStatus->setCaption(QStringLiteral("Premio Mensal da ORX atribuido ao Comandante: ") + nome +
                           QStringLiteral(" de: ") + QStringLiteral("€ 25.000 mais 100 Pontos. Verba: ") +

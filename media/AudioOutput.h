@@ -2,7 +2,7 @@
 // Sound on the desktop's default audio device. The device is driven from a thread of its
 // own, so a slow, missing or broken audio service never holds up the game: with no device
 // the game simply plays silently.
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 
 namespace media {
 

@@ -1,7 +1,7 @@
 #include "media/Music.h"
 
 #include "media/AudioOutput.h"
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 
 #include <QCoreApplication>
 #include <QFile>

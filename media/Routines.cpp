@@ -2,7 +2,7 @@
 
 #include "media/Sounds.h"
 #include "state/GameVariables.h"
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,5 @@
 #include "ui/Form.h"
+#include "ui/FormPart.h"
 #include "ui/Control.h"
 #include "ui/Timer.h"
 #include <QCloseEvent>
@@ -257,6 +258,11 @@ std::map<QString, FormRegistry::Factory>& factories() {
 }  // namespace
 
 FormRegistry::~FormRegistry() { forms_.clear(); }
+
+FormRegistry& GameContext::forms() {
+    if (!forms_) forms_ = std::make_shared<FormRegistry>(*this);
+    return *forms_;
+}
 
 void FormRegistry::registerFactory(const QString& name, Factory f) { factories()[name] = std::move(f); }
 bool FormRegistry::known(const QString& name) { return factories().count(name) > 0; }

@@ -2,7 +2,7 @@
 // The form lifecycle the screens rely on. A Form object lives for the whole run and
 // holds the form's own variables; its window and controls exist from load to unload.
 #include "ui/Geometry.h"
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
@@ -18,6 +18,7 @@ namespace ui {
 
 class Control;
 class Form;
+class FormPart;
 class Timer;
 
 enum BorderStyle : int {
@@ -129,8 +130,18 @@ protected:
     // Keeps pointers in a vector (control arrays) null after unload.
     template <class T>
     void track(std::vector<T*>& v) { arrays_.push_back([&v] { v.clear(); }); }
+    // Takes a part of the form's code (ui/FormPart.h); the form keeps it for the whole run and
+    // destroys its window, which holds the part's controls, before the part.
+    template <class P>
+    P* addPart(std::unique_ptr<P> part) {
+        P* p = part.get();
+        parts_.push_back(std::move(part));
+        return p;
+    }
 
 private:
+    friend class FormPart;
+
     void adopt(Control* c, const QString& name);
     void applyWindowFlags();
     void restackAll();
@@ -153,6 +164,7 @@ private:
     std::vector<QPointer<Timer>> timers_;
     QHash<QString, Control*> byName_;
     QHash<QString, Timer*> timersByName_;
+    std::vector<std::unique_ptr<FormPart>> parts_;
 public:
     Timer* timer(const QString& name) const { return timersByName_.value(name); }
 };

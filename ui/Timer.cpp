@@ -1,5 +1,5 @@
 #include "ui/Timer.h"
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 
 namespace ui {
 

@@ -1,13 +1,14 @@
 // The start menu driven headless: the enrolment and its refusals, the photo chooser, the new
 // game and the continue, the manual, the credits, the records and the farewell.
 #include "DbFixture.h"
+#include "StandInScreen.h"
 #include "app/Despedida.h"
 #include "app/FotoComandante.h"
 #include "app/MenuInicial.h"
 #include "app/TabRecordes.h"
 #include "data/SaveGame.h"
 #include "data/View.h"
-#include "media/FakeSound.h"
+#include "FakeSound.h"
 #include "media/Pictures.h"
 
 #include <QBuffer>
@@ -42,7 +43,7 @@ QStringList rows(data::Database& db) {
 }
 
 struct Menu : TestGameWithDb {
-    media::FakeMusic music;
+    testing_support::FakeMusic music;
     MenuInicial* m = nullptr;
 
     Menu() {
@@ -104,6 +105,8 @@ class TestMenu : public QObject {
     Q_OBJECT
 
 private slots:
+    // The bridge the new game and the continue lead to is another folder's screen.
+    void initTestCase() { testing_support::registerStandIns({QStringLiteral("PonteComando")}); }
     void init() { QCoreApplication::processEvents(); }
 
     // The form as it opens: the eight buttons, the title, the text of thirteen lines, the panels

@@ -1,9 +1,10 @@
 #pragma once
 // A bridge on a new game's ship with a small crew: the commander, a pilot, a processor
 // engineer, a doctor and a scientist, all written through views as the game writes them.
-// The screens the bridge hands over to are probes here, so that its side of each hand-over
+// The screens the bridge hands over to are stand-ins here, so that its side of each hand-over
 // is tested alone: each records its loads and can go back to the bridge as the real one does.
 #include "DbFixture.h"
+#include "StandInScreen.h"
 #include "bridge/PonteComando.h"
 #include "data/NewGame.h"
 #include "data/View.h"
@@ -25,39 +26,14 @@ inline const QString kPostoPiloto = QStringLiteral("Ponte de Comando [Navegaçã
 inline const QString kPostoCPU1 = QStringLiteral("Control do CPU1");
 inline const QString kPostoMedico = QStringLiteral("Serviço Medico");
 
-// A screen the bridge opens: it knows only how to go back, as the station, crew and repair
-// screens and the flight screen's bridge button do.
-class Probe : public ui::Form {
-public:
-    Probe(ui::GameContext& c, const QString& name) : Form(c, name) {}
-    int loads = 0;
-    // Makes the bridge visible, hides and unloads itself, shows the bridge.
-    void volta() {
-        ui::Form* ponte = ctx().forms().find(QStringLiteral("PonteComando"));
-        ponte->setVisible(true);
-        Hide();
-        Unload();
-        ponte->Show();
-    }
-
-protected:
-    void build() override { setTwipsGeometry(0, 0, 3000, 2000); }
-    void Form_Load() override { ++loads; }
-};
-
-// Every screen the bridge reaches; the registry then makes probes under these names.
+// Every screen the bridge reaches; the registry then makes stand-ins under these names.
 inline const QStringList& probeNames() {
     static const QStringList n = {"RotasNavegacao", "ConstrucaoORX", "GereTripulantes", "ReparaNave", "Despedida",
                                   "DispDadosGerais", "DispArtefactos", "DispFichaCmd", "Diario", "PClist"};
     return n;
 }
 
-inline void registerProbes() {
-    for (const QString& name : probeNames())
-        ui::FormRegistry::registerFactory(name, [name](ui::GameContext& c) {
-            return std::unique_ptr<ui::Form>(new Probe(c, name));
-        });
-}
+inline void registerProbes() { testing_support::registerStandIns(probeNames()); }
 
 inline void require(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(what);
@@ -150,7 +126,7 @@ struct Ponte : testing_support::TestGameWithDb {
             setModulo(QString::fromLatin1(k), 1, 100);
     }
 
-    Probe* probe(const char* name) { return dynamic_cast<Probe*>(c().forms().find(QString::fromLatin1(name))); }
+    testing_support::StandInScreen* probe(const char* name) { return testing_support::standIn(c(), QString::fromLatin1(name)); }
     QString relatorio() { return ponte->TextImageAreas->Text(); }
     const std::vector<int>& sounds() const { return sound.played; }
     void clearSounds() { sound.played.clear(); }

@@ -114,7 +114,7 @@ private slots:
         g.clearSounds();
         g.ponte->LabelAcesso2->click();
         QCOMPARE(g.sounds(), std::vector<int>{1394});
-        Probe* voo = g.probe("RotasNavegacao");
+        testing_support::StandInScreen* voo = g.probe("RotasNavegacao");
         QVERIFY(voo->Visible());
         QCOMPARE(voo->loads, 1);
         QVERIFY(!g.ponte->isLoaded());
@@ -177,11 +177,11 @@ private slots:
         g.clearSounds();
         g.ponte->LabelAcesso3->click();
         QCOMPARE(g.sounds(), (std::vector<int>{25, 36}));
-        Probe* orx = g.probe("ConstrucaoORX");
+        testing_support::StandInScreen* orx = g.probe("ConstrucaoORX");
         QVERIFY(orx->Visible());
         QVERIFY(!g.ponte->isLoaded());
         QCOMPARE(g.vars.NaEstacao, int16_t(1));
-        orx->volta();
+        orx->backToBridge();
         QVERIFY(!orx->isLoaded());
         QVERIFY(g.ponte->Visible());
         QVERIFY(desligada(*g.ponte));
@@ -208,7 +208,7 @@ private slots:
         g.clearSounds();
         g.ponte->control<ui::Label>(label)->click();
         QCOMPARE(g.sounds(), std::vector<int>{1394});
-        Probe* outro = g.probe(ecra.toLatin1().constData());
+        testing_support::StandInScreen* outro = g.probe(ecra.toLatin1().constData());
         QVERIFY(outro->Visible());
         QVERIFY(g.ponte->isLoaded());
         QVERIFY(!g.ponte->Visible());
@@ -219,7 +219,7 @@ private slots:
         g.timers.advance(50000);
         QCOMPARE(g.sound.stops, stops + 1);
 
-        outro->volta();
+        outro->backToBridge();
         QVERIFY(g.ponte->Visible());
         QVERIFY(!g.ponte->FundoPonte->Visible());
         for (QWidget* w : ligados(*g.ponte)) QVERIFY(w->isVisibleTo(g.ponte->window()));

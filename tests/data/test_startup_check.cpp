@@ -118,7 +118,7 @@ void TestStartupCheck::faultyFileIsReportedAndLeftAlone() {
     QVERIFY(!db);
     QVERIFY(!g.c().db);
     QCOMPARE(g.messages.shown.size(), size_t(1));
-    const ui::ShownMessage& box = g.messages.last();
+    const testing_support::ShownMessage& box = g.messages.last();
     QVERIFY2(box.prompt.contains(says) || check.detail.contains(says), qPrintable(box.prompt));
     QVERIFY(box.prompt.contains("O jogo vai terminar."));
     QCOMPARE(box.style & ui::vbCritical, int(ui::vbCritical));

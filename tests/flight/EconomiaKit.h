@@ -28,7 +28,7 @@ inline const QHash<QString, QString>& indices() {
     return i;
 }
 
-template <class F = RotasNavegacao>
+template <class F = flight_test::TracedFlight>
 struct Jogo : flight_test::Voo<F> {
     using Base = flight_test::Voo<F>;
 

@@ -1,39 +1,103 @@
 #pragma once
 // The flight screen on fakes: a game with a database, the form loaded, and a wall clock the
-// test moves by hand so that each tick of the game clock falls where the test wants it.
+// test moves by hand so that each tick of the game clock falls where the test wants it. Its
+// navigation and crew life are stand-ins that record what they are asked to do.
 #include "DbFixture.h"
+#include "StandInScreen.h"
 #include "flight/RotasNavegacao.h"
 #include "ui/Form.h"
 #include <QHash>
 #include <QStringList>
 #include <QTime>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace flight_test {
 
-// A screen the tests can hand over to when the game has none of that name yet.
-class EcraDeTeste : public ui::Form {
-public:
-    EcraDeTeste(ui::GameContext& c, const QString& nome) : Form(c, nome) {}
-    static QHash<QString, int>& mostrados() {
-        static QHash<QString, int> m;
-        return m;
-    }
+using Heard = std::function<void(const char*)>;
 
-protected:
-    void build() override { setTwipsGeometry(0, 0, 3000, 2000); }
-    void Form_Activate() override { ++mostrados()[name()]; }
+// The navigation for the flight screen's tests: it makes the sector objects the frame and the
+// clock act on, as the navigation does, and tells each routine it is asked to run.
+class TracedNavigation : public NavigationOwner {
+public:
+    TracedNavigation(RotasNavegacao& f, Heard heard) : NavigationOwner(f), heard_(std::move(heard)) {}
+    void buildOnSector() override {
+        const std::pair<ui::Image**, const char*> objectos[] = {
+            {&ImgCapsula, "ImgCapsula"}, {&ObjSos, "ObjSos"},       {&ZonaX, "ZonaX"},           {&ImgMedKit, "ImgMedKit"},
+            {&ImgEqSobrevive, "ImgEqSobrevive"}, {&ImgNavCmd2, "ImgNavCmd2"}, {&Buraco1, "Buraco1"},
+        };
+        for (auto [img, nome] : objectos) make(*img, QString::fromLatin1(nome))->setVisible(false);
+        makeTimer(TimerMovNavDoida, "TimerMovNavDoida", 200, false);
+        makeTimer(Timer1ExplodAstro, "Timer1ExplodAstro", 250, false);
+    }
+#define FLIGHT_TEST_TELLS_(n) \
+    void n() override { heard_(#n); }
+    FLIGHT_TEST_TELLS_(ActivaElementos) FLIGHT_TEST_TELLS_(DesactivaElementos) FLIGHT_TEST_TELLS_(EleAleatorio)
+    FLIGHT_TEST_TELLS_(ActivarSonar) FLIGHT_TEST_TELLS_(AumentaMinerais) FLIGHT_TEST_TELLS_(Cursores)
+    FLIGHT_TEST_TELLS_(DisparoMissil) FLIGHT_TEST_TELLS_(EscondeObj)
+
+private:
+    Heard heard_;
 };
 
-// Puts a stand-in under each name, in place of the game's screen if it has one, so that the
-// flight screen's tests see only what the flight screen does.
-inline void registaEcras(const QStringList& nomes) {
-    for (const QString& n : nomes)
-        ui::FormRegistry::registerFactory(n, [n](ui::GameContext& c) {
-            return std::unique_ptr<ui::Form>(new EcraDeTeste(c, n));
-        });
-}
+// The crew life for the flight screen's tests: it tells each routine it is asked to run.
+class TracedCrewLife : public CrewLifeOwner {
+public:
+    TracedCrewLife(RotasNavegacao& f, Heard heard) : CrewLifeOwner(f), heard_(std::move(heard)) {}
+    FLIGHT_TEST_TELLS_(VerificaNavMods) FLIGHT_TEST_TELLS_(ControVentoSolarPBordo) FLIGHT_TEST_TELLS_(ControleSaude)
+    FLIGHT_TEST_TELLS_(AnimaLedCPU) FLIGHT_TEST_TELLS_(analisaIA) FLIGHT_TEST_TELLS_(Imprevisto)
+    FLIGHT_TEST_TELLS_(VirusActivo) FLIGHT_TEST_TELLS_(AreaContaminada) FLIGHT_TEST_TELLS_(ActivoQI)
+    FLIGHT_TEST_TELLS_(AutoManutencao) FLIGHT_TEST_TELLS_(ConsumoRecDia) FLIGHT_TEST_TELLS_(TratamentoMedico)
+    FLIGHT_TEST_TELLS_(RelatorioMedico) FLIGHT_TEST_TELLS_(FalhaComida) FLIGHT_TEST_TELLS_(FalhaAgua)
+    FLIGHT_TEST_TELLS_(TempoDecSaude) FLIGHT_TEST_TELLS_(NiveisVida) FLIGHT_TEST_TELLS_(AntiStress)
+    FLIGHT_TEST_TELLS_(NivelCultural) FLIGHT_TEST_TELLS_(TesteModsFulcrais) FLIGHT_TEST_TELLS_(IAdoCmd)
+    FLIGHT_TEST_TELLS_(Sabotagens) FLIGHT_TEST_TELLS_(DescontaminaArea) FLIGHT_TEST_TELLS_(EstudoFisiopsicologia)
+    FLIGHT_TEST_TELLS_(EstudoFisioterapia) FLIGHT_TEST_TELLS_(EstudoArqueologia)
+    FLIGHT_TEST_TELLS_(EstudoProfessiologia) FLIGHT_TEST_TELLS_(AreaSupervisao) FLIGHT_TEST_TELLS_(Suplementos)
+    FLIGHT_TEST_TELLS_(analisaExp) FLIGHT_TEST_TELLS_(AvariaNave) FLIGHT_TEST_TELLS_(AumentaQI)
+    FLIGHT_TEST_TELLS_(Minicultura) FLIGHT_TEST_TELLS_(SubstituiExpecialistas)
+#undef FLIGHT_TEST_TELLS_
 
+private:
+    Heard heard_;
+};
+
+// The flight screen with those two stand-ins. Every routine they are asked to run is recorded
+// in calls, with the calendar it saw, and then runs the test's hook of that name, if any.
+class TracedFlight : public RotasNavegacao {
+public:
+    struct Call {
+        QString name;
+        int day, month;
+    };
+    std::vector<Call> calls;
+    QHash<QString, std::function<void()>> on;
+
+    explicit TracedFlight(ui::GameContext& c)
+        : RotasNavegacao(
+              c, [this](RotasNavegacao& f) { return std::make_unique<TracedNavigation>(f, [this](const char* n) { heard(n); }); },
+              [this](RotasNavegacao& f) { return std::make_unique<TracedCrewLife>(f, [this](const char* n) { heard(n); }); }) {}
+
+    void heard(const char* n) {
+        calls.push_back({QString::fromLatin1(n), int(ctx().vars.DiaJogo), int(ctx().vars.MesJogo)});
+        if (auto f = on.value(QString::fromLatin1(n))) f();
+    }
+    QStringList names() const {
+        QStringList l;
+        for (const Call& c : calls) l << c.name;
+        return l;
+    }
+    int count(const QString& n) const { return int(names().count(n)); }
+    const Call* call(const QString& n) const {
+        for (const Call& c : calls)
+            if (c.name == n) return &c;
+        return nullptr;
+    }
+};
+
+
+// The screens the flight screen hands over to; its tests put stand-ins under these names.
 inline const QStringList& ecrasDoVoo() {
     static const QStringList n{"PonteComando", "GereTripulantes", "ReparaNave",   "ConstrucaoORX",
                                "DispDadosGerais", "DispArtefactos", "Diario",       "DispFichaCmd",
@@ -41,8 +105,9 @@ inline const QStringList& ecrasDoVoo() {
     return n;
 }
 
-// A game whose flight screen F (RotasNavegacao or a test subclass) is loaded at a set time.
-template <class F = RotasNavegacao>
+// A game whose flight screen F (TracedFlight, a test subclass of it, or RotasNavegacao) is
+// loaded at a set time.
+template <class F = TracedFlight>
 struct Voo : testing_support::TestGameWithDb {
     std::unique_ptr<F> form;
     QTime agora{12, 0, 30};

@@ -7,11 +7,10 @@ using flight_test::Voo;
 
 namespace {
 
-class RotasContadas : public RotasNavegacao {
+class RotasContadas : public flight_test::TracedFlight {
 public:
-    using RotasNavegacao::RotasNavegacao;
+    explicit RotasContadas(ui::GameContext& c) : TracedFlight(c) { on["DesactivaElementos"] = [this] { ++paragens; }; }
     int paragens = 0;
-    void DesactivaElementos() override { ++paragens; }
 };
 
 using VooC = Voo<RotasContadas>;
@@ -287,7 +286,7 @@ void TestAlerts::foodAloneEndsInSilence() {
 }
 
 void TestAlerts::lostGameHidesTheScreensAndCountsDown() {
-    flight_test::registaEcras(flight_test::ecrasDoVoo());
+    testing_support::registerStandIns(flight_test::ecrasDoVoo());
     VooC g;
     auto& f = g.f();
     const QStringList principais{"PonteComando", "ReparaNave", "GereTripulantes", "ConstrucaoORX"};
@@ -346,13 +345,9 @@ void TestAlerts::alarmLamp() {
     g.tick();
     QCOMPARE(g.f().LedCPU->Visible(), !pisca);
     QCOMPARE(g.f().TimerAnimaLedCPU->Enabled(), pisca);
-    if (pisca) {  // the two blinking lamps take turns every 100 ms
-        g.timers.advance(100);
-        const bool antes = g.f().LedCPU2->Visible();
-        QCOMPARE(g.f().LedCPU3->Visible(), !antes);
-        g.timers.advance(100);
-        QCOMPARE(g.f().LedCPU2->Visible(), !antes);
-        QCOMPARE(g.f().LedCPU3->Visible(), antes);
+    if (pisca) {  // every 100 ms the crew life blinks the two other lamps (tests/life)
+        g.timers.advance(200);
+        QCOMPARE(g.f().count("AnimaLedCPU"), 2);
     }
 }
 

@@ -4,58 +4,31 @@
 #include "FlightTestKit.h"
 #include <QtTest>
 #include <functional>
+#include <typeinfo>
 
 using flight_test::Voo;
 
 namespace {
 
-struct Passo {
-    QString nome;
-    int dia, mes;
-};
+using Passo = flight_test::TracedFlight::Call;
 
-class TraceRotas : public RotasNavegacao {
+// The navigation's and the crew life's routines are recorded by the stand-ins; the frame's own
+// routines of the order are recorded here.
+class TraceRotas : public flight_test::TracedFlight {
 public:
-    using RotasNavegacao::RotasNavegacao;
-    std::vector<Passo> passos;
-    QHash<QString, std::function<void()>> ao;  // runs when the named routine is reached
-
-    void regista(const char* n) {
-        passos.push_back({QString::fromLatin1(n), int(ctx().vars.DiaJogo), int(ctx().vars.MesJogo)});
-        if (auto f = ao.value(QString::fromLatin1(n))) f();
-    }
-    QStringList nomes() const {
-        QStringList l;
-        for (const Passo& p : passos) l << p.nome;
-        return l;
-    }
-    const Passo* passo(const QString& n) const {
-        for (const Passo& p : passos)
-            if (p.nome == n) return &p;
-        return nullptr;
-    }
+    using TracedFlight::TracedFlight;
 
 #define TRACE_(n) \
-    void n() override { regista(#n); }
-    TRACE_(VerificaNavMods) TRACE_(EleAleatorio) TRACE_(ActivaElementos) TRACE_(DesactivaElementos)
-    TRACE_(ControVentoSolarPBordo) TRACE_(ControleSaude) TRACE_(analisaIA) TRACE_(Imprevisto)
-    TRACE_(VirusActivo) TRACE_(AreaContaminada) TRACE_(ActivoQI) TRACE_(AutoManutencao)
-    TRACE_(ConsumoRecDia) TRACE_(AutoGeraStkORX) TRACE_(TratamentoMedico) TRACE_(RelatorioMedico)
-    TRACE_(FalhaComida) TRACE_(FalhaAgua) TRACE_(TempoDecSaude) TRACE_(NiveisVida) TRACE_(AntiStress)
-    TRACE_(NivelCultural) TRACE_(TesteModsFulcrais) TRACE_(IAdoCmd) TRACE_(ViagensDispOrx)
-    TRACE_(Sabotagens) TRACE_(ActivarSonar) TRACE_(DescontaminaArea) TRACE_(AumentaMinerais)
-    TRACE_(EstudoFisiopsicologia) TRACE_(EstudoFisioterapia) TRACE_(EstudoArqueologia)
-    TRACE_(EstudoProfessiologia) TRACE_(AreaSupervisao) TRACE_(Suplementos) TRACE_(Comerciantes)
-    TRACE_(MissaoMista) TRACE_(MissaoUpShip) TRACE_(MissaoPCon) TRACE_(analisaExp) TRACE_(Salarios)
-    TRACE_(PremioMensal) TRACE_(AvariaNave) TRACE_(AumentaQI) TRACE_(Minicultura)
-    TRACE_(SubstituiExpecialistas)
+    void n() override { heard(#n); }
+    TRACE_(AutoGeraStkORX) TRACE_(ViagensDispOrx) TRACE_(Comerciantes) TRACE_(MissaoMista) TRACE_(MissaoUpShip)
+    TRACE_(MissaoPCon) TRACE_(Salarios) TRACE_(PremioMensal)
 #undef TRACE_
     void MostraValoresNave() override {
-        regista("MostraValoresNave");
+        heard("MostraValoresNave");
         RotasNavegacao::MostraValoresNave();
     }
     void GeraDiario() override {
-        regista("GeraDiario");
+        heard("GeraDiario");
         RotasNavegacao::GeraDiario();
     }
 
@@ -112,23 +85,24 @@ private slots:
     void dayRule();
     void noTickRunsInsideAnother();
     void commanderDeathStopsTheOrder();
+    void runsWithoutTheNavigationAndTheCrewLife();
 };
 
 void TestClock::everyTickRunsTheFrequentChecksInOrder() {
     VooTrace g;
     g.tick();
-    QCOMPARE(g.f().nomes(), kCadaTick);
+    QCOMPARE(g.f().names(), kCadaTick);
 
     // after a return from the bridge the sector's objects restart once
-    g.f().passos.clear();
+    g.f().calls.clear();
     g.vars.ReactivaElementos = 1;
     g.tick();
-    QCOMPARE(g.f().nomes(), (QStringList{"VerificaNavMods", "EleAleatorio", "ActivaElementos",
+    QCOMPARE(g.f().names(), (QStringList{"VerificaNavMods", "EleAleatorio", "ActivaElementos",
                                           "ControVentoSolarPBordo", "ControleSaude"}));
     QCOMPARE(g.vars.ReactivaElementos, int16_t(0));
-    g.f().passos.clear();
+    g.f().calls.clear();
     g.tick();
-    QCOMPARE(g.f().nomes(), kCadaTick);
+    QCOMPARE(g.f().names(), kCadaTick);
     QCOMPARE(g.f().LabelDia->Caption(), QStringLiteral("1"));
     QCOMPARE(g.f().LabelMes->Caption(), QStringLiteral("1"));
     QCOMPARE(g.f().LabelAno->Caption(), QStringLiteral("2005"));
@@ -143,11 +117,11 @@ void TestClock::dayStepRunsTheWholeDailyOrder() {
     g.vars.AlertaSabotagem = 1;
     g.vars.MesJogo = 3;
     g.dia();
-    QCOMPARE(g.f().nomes(), kCadaTick + kDia);
+    QCOMPARE(g.f().names(), kCadaTick + kDia);
     // the day's routines all see the new day
-    for (const Passo& p : g.f().passos) {
-        if (kCadaTick.contains(p.nome)) QCOMPARE(p.dia, 1);
-        else QCOMPARE(p.dia, 2);
+    for (const Passo& p : g.f().calls) {
+        if (kCadaTick.contains(p.name)) QCOMPARE(p.day, 1);
+        else QCOMPARE(p.day, 2);
     }
     QCOMPARE(g.vars.DiaJogo, 2.0);
     QCOMPARE(g.f().LabelDia->Caption(), QStringLiteral("2"));
@@ -158,9 +132,9 @@ void TestClock::dailyConditionsLeaveOutTheirRoutines() {
     g.vars.NivelVitaminas = 26;
     g.vars.NivelAgua = 26;
     g.vars.ReactoresActivos = 0;
-    g.f().passos.clear();
+    g.f().calls.clear();
     g.dia();
-    QCOMPARE(g.f().nomes(), kCadaTick + sem(kDia, {"VirusActivo", "AreaContaminada", "ConsumoRecDia", "FalhaComida",
+    QCOMPARE(g.f().names(), kCadaTick + sem(kDia, {"VirusActivo", "AreaContaminada", "ConsumoRecDia", "FalhaComida",
                                                    "FalhaAgua", "Sabotagens"}));
     QCOMPARE(g.f().InfoBordo2->Caption(),
              QStringLiteral("(Niveis de Consumo[0])-Sist./Nave em modo de contenção de recursos."));
@@ -169,22 +143,23 @@ void TestClock::dailyConditionsLeaveOutTheirRoutines() {
 void TestClock::dayStepDoesItsOwnStepsInTheirPlace() {
     VooTrace g;
     auto& f = g.f();
-    f.ObjSos->setVisible(true);
-    f.ZonaX->setVisible(true);
-    f.Timer1ExplodAstro->setEnabled(true);
+    auto& nav = f.navigation();
+    nav.ObjSos->setVisible(true);
+    nav.ZonaX->setVisible(true);
+    nav.Timer1ExplodAstro->setEnabled(true);
     bool derivaAntesDaFome = true;
     bool explosaoNoSonar = true;
-    f.ao["TratamentoMedico"] = [&] { f.TimerMovNavDoida->setEnabled(true); };
-    f.ao["TempoDecSaude"] = [&] { derivaAntesDaFome = f.TimerMovNavDoida->Enabled(); };
-    f.ao["NiveisVida"] = [&] { f.TimerMovNavDoida->setEnabled(true); };  // a lost pilot
-    f.ao["ActivarSonar"] = [&] { explosaoNoSonar = f.Timer1ExplodAstro->Enabled(); };
+    f.on["TratamentoMedico"] = [&] { nav.TimerMovNavDoida->setEnabled(true); };
+    f.on["TempoDecSaude"] = [&] { derivaAntesDaFome = nav.TimerMovNavDoida->Enabled(); };
+    f.on["NiveisVida"] = [&] { nav.TimerMovNavDoida->setEnabled(true); };  // a lost pilot
+    f.on["ActivarSonar"] = [&] { explosaoNoSonar = nav.Timer1ExplodAstro->Enabled(); };
     bool escondidosNaViagem = false;
-    f.ao["ViagensDispOrx"] = [&] {
-        escondidosNaViagem = !f.ImgCapsula->Visible() && !f.ObjSos->Visible() && !f.ZonaX->Visible();
+    f.on["ViagensDispOrx"] = [&] {
+        escondidosNaViagem = !nav.ImgCapsula->Visible() && !nav.ObjSos->Visible() && !nav.ZonaX->Visible();
     };
     g.dia();
     QVERIFY(!derivaAntesDaFome);
-    QVERIFY(f.TimerMovNavDoida->Enabled());
+    QVERIFY(nav.TimerMovNavDoida->Enabled());
     QVERIFY(escondidosNaViagem);
     QVERIFY(!explosaoNoSonar);
 }
@@ -204,12 +179,12 @@ void TestClock::capsuleGoesToTheDrawnSpot() {
     QFETCH(double, left);
     QFETCH(double, top);
     VooTrace g;
-    g.f().ImgCapsula->setVisible(true);
+    g.f().navigation().ImgCapsula->setVisible(true);
     g.random.push({sorte});
     g.dia();
-    QCOMPARE(g.f().ImgCapsula->Left(), left);
-    QCOMPARE(g.f().ImgCapsula->Top(), top);
-    QVERIFY(!g.f().ImgCapsula->Visible());
+    QCOMPARE(g.f().navigation().ImgCapsula->Left(), left);
+    QCOMPARE(g.f().navigation().ImgCapsula->Top(), top);
+    QVERIFY(!g.f().navigation().ImgCapsula->Visible());
     QCOMPARE(g.random.script.size(), size_t(0));
 }
 
@@ -218,17 +193,17 @@ void TestClock::sabotageWarnsInTheFirstTwoMonthsAndStrikesFromTheThird() {
     g.vars.AlertaSabotagem = 1;
     g.vars.MesJogo = 2;
     g.dia();
-    QVERIFY(!g.f().nomes().contains("Sabotagens"));
+    QVERIFY(!g.f().names().contains("Sabotagens"));
     QCOMPARE(g.f().InfoBordo2->Caption(),
              QStringLiteral("Vessa: A ORX detectou comportamentos suspeitos nalguns astronautas"));
     QVERIFY(std::find(g.sound.played.begin(), g.sound.played.end(), 126) == g.sound.played.end());
 
     g.vars.MesJogo = 3;
-    g.f().passos.clear();
+    g.f().calls.clear();
     QString textoNaFila;
-    g.f().ao["ActivarSonar"] = [&] { textoNaFila = g.f().InfoBordo2->Caption(); };
+    g.f().on["ActivarSonar"] = [&] { textoNaFila = g.f().InfoBordo2->Caption(); };
     g.dia();
-    QCOMPARE(g.f().nomes().indexOf("Sabotagens"), g.f().nomes().indexOf("ViagensDispOrx") + 1);
+    QCOMPARE(g.f().names().indexOf("Sabotagens"), g.f().names().indexOf("ViagensDispOrx") + 1);
     QCOMPARE(textoNaFila, QStringLiteral("Vessa: Sabotador a bordo..."));
     QCOMPARE(g.sound.played.back(), 126);
     QCOMPARE(g.vars.SomActual, int16_t(126));
@@ -239,14 +214,14 @@ void TestClock::day29BecomesDay30ThenDay1InOneTick() {
     g.vars.DiaJogo = 29;
     g.vars.MesJogo = 4;
     g.dia();
-    QCOMPARE(g.f().nomes(), kCadaTick + kDiaCalmo + kMes);
-    for (const Passo& p : g.f().passos) {
-        if (kDia.contains(p.nome)) {
-            QCOMPARE(p.dia, 30);
-            QCOMPARE(p.mes, 4);
-        } else if (kMes.contains(p.nome)) {
-            QCOMPARE(p.dia, 1);
-            QCOMPARE(p.mes, 5);
+    QCOMPARE(g.f().names(), kCadaTick + kDiaCalmo + kMes);
+    for (const Passo& p : g.f().calls) {
+        if (kDia.contains(p.name)) {
+            QCOMPARE(p.day, 30);
+            QCOMPARE(p.month, 4);
+        } else if (kMes.contains(p.name)) {
+            QCOMPARE(p.day, 1);
+            QCOMPARE(p.month, 5);
         }
     }
     QVERIFY(QFile::exists(g.c().pathInGameFolder("30.dia")));
@@ -257,10 +232,10 @@ void TestClock::day29BecomesDay30ThenDay1InOneTick() {
     // the black hole goes at the month step, before the crops
     VooTrace h;
     h.vars.DiaJogo = 29;
-    h.f().Buraco1->setVisible(true);
+    h.f().navigation().Buraco1->setVisible(true);
     bool visivelNaAvaria = false, visivelNaCultura = true;
-    h.f().ao["AumentaQI"] = [&] { visivelNaAvaria = h.f().Buraco1->Visible(); };
-    h.f().ao["Minicultura"] = [&] { visivelNaCultura = h.f().Buraco1->Visible(); };
+    h.f().on["AumentaQI"] = [&] { visivelNaAvaria = h.f().navigation().Buraco1->Visible(); };
+    h.f().on["Minicultura"] = [&] { visivelNaCultura = h.f().navigation().Buraco1->Visible(); };
     h.dia();
     QVERIFY(visivelNaAvaria);
     QVERIFY(!visivelNaCultura);
@@ -273,10 +248,10 @@ void TestClock::month11BecomesMonth12ThenMonth1InOneTick() {
     g.vars.AnoJogo = 2005;
     g.dia();
     for (const QString& m : kMes) {
-        QCOMPARE(g.f().passo(m)->mes, 12);
-        QCOMPARE(g.f().passo(m)->dia, 1);
+        QCOMPARE(g.f().call(m)->month, 12);
+        QCOMPARE(g.f().call(m)->day, 1);
     }
-    QCOMPARE(g.f().passo("analisaExp")->mes, 11);
+    QCOMPARE(g.f().call("analisaExp")->month, 11);
     QCOMPARE(g.vars.MesJogo, 1.0);
     QCOMPARE(g.vars.AnoJogo, int16_t(2006));
     QCOMPARE(g.f().LabelDia->Caption(), QStringLiteral("1"));
@@ -284,9 +259,9 @@ void TestClock::month11BecomesMonth12ThenMonth1InOneTick() {
     QCOMPARE(g.f().LabelAno->Caption(), QStringLiteral("2006"));
 
     // the next days of the new year run no month step
-    g.f().passos.clear();
+    g.f().calls.clear();
     g.dia();
-    QCOMPARE(g.f().nomes(), kCadaTick + kDiaCalmo);
+    QCOMPARE(g.f().names(), kCadaTick + kDiaCalmo);
     QCOMPARE(g.vars.DiaJogo, 2.0);
 }
 
@@ -304,7 +279,7 @@ void TestClock::monthStepCarriesDeadlinesIntoTheNextMonth() {
     g.vars.AlertaRA = 1;
     g.vars.PrazoRA = 30;
     double de = 0, bv = 0, ra = 0;
-    g.f().ao["Salarios"] = [&] {
+    g.f().on["Salarios"] = [&] {
         de = g.vars.PrazoDE;
         bv = g.vars.PrazoBV;
         ra = g.vars.PrazoRA;
@@ -325,7 +300,7 @@ void TestClock::noGameTimeBeforeTheFirstDeparture() {
         g.timers.advance(1000);
     }
     f.ContaTempo();
-    QVERIFY(f.passos.empty());
+    QVERIFY(f.calls.empty());
     QCOMPARE(g.vars.DiaJogo, 1.0);
 
     g.clock.now = QTime(12, 3, 30);
@@ -380,22 +355,22 @@ void TestClock::noTickRunsInsideAnother() {
     auto& f = g.f();
     int voltasDentro = 0;
     // a message box raised by a routine of the day stays open while the wall clock runs on
-    f.ao["Imprevisto"] = [&] { g.c().MsgBox(QStringLiteral("Vessa: teste")); };
-    g.messages.onShow = [&](const ui::ShownMessage&) {
-        const size_t antes = f.passos.size();
+    f.on["Imprevisto"] = [&] { g.c().MsgBox(QStringLiteral("Vessa: teste")); };
+    g.messages.onShow = [&](const testing_support::ShownMessage&) {
+        const size_t antes = f.calls.size();
         g.tickAs(QTime(12, 1, 59));
         f.ContaTempo();
-        voltasDentro += int(f.passos.size() - antes);
+        voltasDentro += int(f.calls.size() - antes);
     };
     g.dia();
     QCOMPARE(voltasDentro, 0);
-    QCOMPARE(f.nomes().count("VerificaNavMods"), 1);
-    QCOMPARE(f.nomes().count("analisaExp"), 1);
+    QCOMPARE(f.names().count("VerificaNavMods"), 1);
+    QCOMPARE(f.names().count("analisaExp"), 1);
     QCOMPARE(g.vars.DiaJogo, 2.0);
 
     // the minute that passed while the box was open brings its day on the next tick, once
     g.messages.onShow = nullptr;
-    f.ao.remove("Imprevisto");
+    f.on.remove("Imprevisto");
     g.tickAs(QTime(12, 2, 0));
     QCOMPARE(g.vars.DiaJogo, 3.0);
     g.tickAs(QTime(12, 2, 1));
@@ -405,12 +380,33 @@ void TestClock::noTickRunsInsideAnother() {
 void TestClock::commanderDeathStopsTheOrder() {
     VooTrace g;
     g.vars.DiaJogo = 29;
-    g.f().ao["IAdoCmd"] = [&] { g.c().endProgram(); };
+    g.f().on["IAdoCmd"] = [&] { g.c().endProgram(); };
     g.dia();
     QVERIFY(g.c().ended());
-    QCOMPARE(g.f().nomes().last(), QStringLiteral("IAdoCmd"));
-    QVERIFY(!g.f().nomes().contains("Salarios"));
+    QCOMPARE(g.f().names().last(), QStringLiteral("IAdoCmd"));
+    QVERIFY(!g.f().names().contains("Salarios"));
     QVERIFY(!QFile::exists(g.c().pathInGameFolder("30.dia")));
+}
+
+// This program links neither the navigation nor the crew life (tests/CMakeLists.txt): the
+// flight screen gets owners that do nothing and make no control, and its clock and its lamp
+// still run through a month's end.
+void TestClock::runsWithoutTheNavigationAndTheCrewLife() {
+    Voo<RotasNavegacao> g;
+    QVERIFY(typeid(g.f().navigation()) == typeid(NavigationOwner));
+    QVERIFY(typeid(g.f().crewLife()) == typeid(CrewLifeOwner));
+    QVERIFY(!g.f().navigation().ImgCapsula);
+    g.vars.DiaJogo = 29;
+    g.vars.ReactivaElementos = 1;
+    g.vars.NivelAgua = 5;
+    g.dia();
+    QCOMPARE(g.vars.DiaJogo, 1.0);
+    QCOMPARE(g.vars.MesJogo, 2.0);
+    QCOMPARE(g.vars.ReactivaElementos, int16_t(0));
+    QVERIFY(QFile::exists(g.c().pathInGameFolder("30.dia")));
+    QVERIFY(g.f().TimerAnimaLedCPU->Enabled());
+    g.timers.advance(300);
+    QVERIFY(!g.f().LedCPU->Visible());
 }
 
 QTEST_MAIN(TestClock)

@@ -17,11 +17,10 @@ const QString kSemCondicoes =
     QStringLiteral("Info CPU3: Não existem as condições necessárias para se proceder á transferência");
 
 // Counts the navigation's restart of the sector objects.
-class Rotas : public RotasNavegacao {
+class Rotas : public flight_test::TracedFlight {
 public:
-    using RotasNavegacao::RotasNavegacao;
+    explicit Rotas(ui::GameContext& c) : TracedFlight(c) { on["ActivaElementos"] = [this] { ++activacoes; }; }
     int activacoes = 0;
-    void ActivaElementos() override { ++activacoes; }
 };
 
 QImage imagem(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }

@@ -95,11 +95,11 @@ private slots:
         // the facilities of other owners, as they stand before the find
         auto* des = new ui::Label(j.f().window());
         des->setEnabled(false);
-        j.f().LabelDescontamina = des;
+        j.f().crewLife().LabelDescontamina = des;
         auto* hp = new ui::SSCommand(j.f().window());
         hp->setVisible(false);
-        j.f().SSCommandPesquisaSondas = hp;
-        j.f().Buraco1->setVisible(false);
+        j.f().navigation().SSCommandPesquisaSondas = hp;
+        j.f().navigation().Buraco1->setVisible(false);
         const qint64 verba = j.verba();
 
         j.sorteia({sorte(1, 2), sorte(achado, 21)});
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(j.f().AcessoDirectoORX, int16_t(achado == 15 || achado == 20 ? 1 : 0));
         QCOMPARE(des->isEnabled(), achado == 16);
         QCOMPARE(hp->isVisibleTo(j.f().window()), achado == 19);
-        QCOMPARE(j.f().Buraco1->isVisibleTo(j.f().window()), achado == 21);
+        QCOMPARE(j.f().navigation().Buraco1->isVisibleTo(j.f().window()), achado == 21);
         QCOMPARE(j.verba(), verba);  // finds never touch the money
     }
 

@@ -40,6 +40,8 @@ class TestRecordes : public QObject {
     Q_OBJECT
 
 private slots:
+    // The records table the flight screen shows is another folder's screen.
+    void initTestCase() { testing_support::registerStandIns({QStringLiteral("TabRecordes")}); }
     void ordem_data() {
         QTest::addColumn<int>("p1");  // -1: empty score
         QTest::addColumn<int>("p2");
@@ -131,7 +133,7 @@ private slots:
         Recordes r;
         auto* sat = new ui::Label(r.f().window());
         sat->setEnabled(false);
-        r.f().LabelSatelite = sat;
+        r.f().navigation().LabelSatelite = sat;
         r.f().ActivaRecordes();
         r.f().FimMissaoSat();
         QVERIFY(sat->isEnabled());

@@ -2,13 +2,13 @@
 // the game plays silently and is never held up.
 #include "media/AudioOutput.h"
 #include "media/DesktopDocuments.h"
-#include "media/FakeSound.h"
+#include "FakeSound.h"
 #include "media/Music.h"
 #include "media/Routines.h"
 #include "media/SoundIds.h"
 #include "media/Sounds.h"
 #include "state/GameVariables.h"
-#include "ui/Fakes.h"
+#include "Fakes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,12 +52,12 @@ private slots:
 
     void theRoutinesRunOnTheRealServices()
     {
-        ui::FakeClock clock;
-        ui::ScriptedRandom random;
-        ui::ScriptedMessageBoxes messages;
+        testing_support::FakeClock clock;
+        testing_support::ScriptedRandom random;
+        testing_support::ScriptedMessageBoxes messages;
         media::AudioSoundOutput sound;
         media::DesktopDocuments documents;
-        ui::ManualTimers timers;
+        testing_support::ManualTimers timers;
         state::GameVariables vars;
         ui::GameContext ctx(clock, random, messages, sound, documents, timers, vars);
         ctx.gameFolder = QDir::tempPath();
@@ -85,17 +85,17 @@ private slots:
 
     void farewellMusicPlaysFromTheGameFolder()
     {
-        ui::FakeClock clock;
-        ui::ScriptedRandom random;
-        ui::ScriptedMessageBoxes messages;
-        media::FakeSound sound;
-        ui::RecordingDocuments documents;
-        ui::ManualTimers timers;
+        testing_support::FakeClock clock;
+        testing_support::ScriptedRandom random;
+        testing_support::ScriptedMessageBoxes messages;
+        testing_support::FakeSound sound;
+        testing_support::RecordingDocuments documents;
+        testing_support::ManualTimers timers;
         state::GameVariables vars;
         ui::GameContext ctx(clock, random, messages, sound, documents, timers, vars);
         ctx.gameFolder = ORX_GAMEFILES_DIR;
 
-        media::FakeMusic music;
+        testing_support::FakeMusic music;
         media::setMusicOutput(&music);
         media::TocaMusicaDespedida(ctx);
         QCOMPARE(music.files, QStringList{QDir(ORX_GAMEFILES_DIR).filePath("despedida.ogg")});

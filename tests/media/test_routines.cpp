@@ -1,9 +1,9 @@
 // The sound and document routines as the screens call them, on recording services.
-#include "media/FakeSound.h"
+#include "FakeSound.h"
 #include "media/Routines.h"
 #include "media/Sounds.h"
 #include "state/GameVariables.h"
-#include "ui/Fakes.h"
+#include "Fakes.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +16,12 @@ class TestRoutines : public QObject {
     Q_OBJECT
 
     struct Game {
-        ui::FakeClock clock;
-        ui::ScriptedRandom random;
-        ui::ScriptedMessageBoxes messages;
-        media::FakeSound sound;
-        ui::RecordingDocuments documents;
-        ui::ManualTimers timers;
+        testing_support::FakeClock clock;
+        testing_support::ScriptedRandom random;
+        testing_support::ScriptedMessageBoxes messages;
+        testing_support::FakeSound sound;
+        testing_support::RecordingDocuments documents;
+        testing_support::ManualTimers timers;
         state::GameVariables vars;
         QTemporaryDir folder;
         std::unique_ptr<ui::GameContext> ctx;

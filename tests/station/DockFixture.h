@@ -1,8 +1,9 @@
 #pragma once
 // The station dock on a new game's tables with a commander aboard, the station modules'
-// figures written in, and probes under the names of the screens the dock opens, so that
+// figures written in, and stand-ins under the names of the screens the dock opens, so that
 // every exit can be followed without building those screens.
 #include "DbFixture.h"
+#include "StandInScreen.h"
 #include "data/NewGame.h"
 #include "data/View.h"
 #include "station/ConstrucaoORX.h"
@@ -19,23 +20,8 @@ inline void require(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(what);
 }
 
-class Probe : public ui::Form {
-public:
-    Probe(ui::GameContext& c, const QString& name) : Form(c, name) {}
-    int loads = 0;
-
-protected:
-    void build() override { setTwipsGeometry(0, 0, 3000, 2000); }
-    void Form_Load() override { ++loads; }
-};
-
 inline void registerProbes() {
-    for (const char* n : {"PonteComando", "GereTripulantes", "ReparaNave", "DispDadosGerais"}) {
-        const QString name = QString::fromLatin1(n);
-        ui::FormRegistry::registerFactory(name, [name](ui::GameContext& c) {
-            return std::unique_ptr<ui::Form>(new Probe(c, name));
-        });
-    }
+    testing_support::registerStandIns({"PonteComando", "GereTripulantes", "ReparaNave", "DispDadosGerais"});
 }
 
 // The caption, wrapped as the label paints it, lies wholly inside the label.

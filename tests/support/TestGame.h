@@ -2,9 +2,9 @@
 // A game context on fakes: set time of day, scripted chance, timers fired by hand,
 // answered message boxes, recorded sound and documents, and a temporary game folder.
 #include "state/GameVariables.h"
-#include "ui/Fakes.h"
+#include "Fakes.h"
 #include "ui/Form.h"
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <memory>
@@ -12,12 +12,12 @@
 namespace testing_support {
 
 struct TestGame {
-    ui::FakeClock clock;
-    ui::ScriptedRandom random;
-    ui::ScriptedMessageBoxes messages;
-    ui::NullSound sound;
-    ui::RecordingDocuments documents;
-    ui::ManualTimers timers;
+    testing_support::FakeClock clock;
+    testing_support::ScriptedRandom random;
+    testing_support::ScriptedMessageBoxes messages;
+    testing_support::NullSound sound;
+    testing_support::RecordingDocuments documents;
+    testing_support::ManualTimers timers;
     state::GameVariables vars;
     QTemporaryDir folder;
     std::unique_ptr<ui::GameContext> ctx;

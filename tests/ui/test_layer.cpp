@@ -236,7 +236,7 @@ private slots:
             --depth;
         };
         // while the box is open, further ticks of the same timer come due
-        g.messages.onShow = [&](const ShownMessage&) { f.TimerA->fire(); };
+        g.messages.onShow = [&](const testing_support::ShownMessage&) { f.TimerA->fire(); };
         g.timers.advance(3000);
         QCOMPARE(maxDepth, 1);
         QCOMPARE(f.ticks, 3);

@@ -76,7 +76,7 @@ ORX_SHOT(flight_messages) {
     if (!s.ok()) return;
     auto& f = *s.voo;
     f.MostraValoresNave();
-    f.MostraMensagemORX(QStringLiteral("Construção de Módulos"));
+    f.showStationMessage(QStringLiteral("Construção de Módulos"));
     s.corre(600);
     env.save(f, "flight_messages");
 }

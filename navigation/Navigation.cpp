@@ -1,18 +1,13 @@
-// The sector objects that the flight screen's clock and exits act on, and the navigation
-// routines they call. The navigation fills these in; until then each routine does nothing.
-// A routine that gets its own file leaves this one.
+// The navigation's controls on the sector picture and its variables' load values.
+#include "navigation/Navigation.h"
 #include "flight/RotasNavegacao.h"
 #include "media/Pictures.h"
 
-namespace {
+ORX_REGISTER_FORM_PART(NavigationOwner, Navigation)
 
-QPixmap desenho(const char* controlo) {
-    return media::namedPicture(QStringLiteral("RotasNavegacao/") + QLatin1String(controlo));
-}
+Navigation::Navigation(RotasNavegacao& form) : NavigationOwner(form) {}
 
-}  // namespace
-
-void RotasNavegacao::buildSectorObjects() {
+void Navigation::buildOnSector() {
     // Design places in centimetres; all hidden when the form loads.
     const struct { ui::Image*& img; const char* nome; double left, top, w, h; } objectos[] = {
         {ImgCapsula, "ImgCapsula", 1.905, 1.111, 0.556, 0.609},
@@ -26,18 +21,30 @@ void RotasNavegacao::buildSectorObjects() {
     for (const auto& o : objectos) {
         make(o.img, o.nome)->Move(o.left, o.top, o.w, o.h);
         o.img->setStretch(true);
-        o.img->setPicture(desenho(o.nome));
+        o.img->setPicture(media::namedPicture(QStringLiteral("RotasNavegacao/") + QLatin1String(o.nome)));
         o.img->setVisible(false);
     }
     makeTimer(TimerMovNavDoida, "TimerMovNavDoida", 200, false);
     makeTimer(Timer1ExplodAstro, "Timer1ExplodAstro", 250, false);
 }
 
-void RotasNavegacao::ActivaElementos() {}
-void RotasNavegacao::DesactivaElementos() {}
-void RotasNavegacao::EleAleatorio() {}
-void RotasNavegacao::ActivarSonar() {}
-void RotasNavegacao::AumentaMinerais() {}
-void RotasNavegacao::Cursores() {}
-void RotasNavegacao::DisparoMissil() {}
-void RotasNavegacao::EscondeObj() {}
+void Navigation::load() {
+    ZonaCosmica = 3;
+    ProximaZona = 0;
+    SubZonaPendente = 0;
+    NomeZona = QString();
+    ZonaSOS = QStringLiteral(" ");
+    AlvoMissil = 0;
+    FaseExplosao = 0;
+    Asteroide1Activo = Asteroide2Activo = Asteroide3Activo = 1;
+    Asteroide4Activo = 1;
+    FasePortal = 0;
+    DestinoSalto = 0;
+    FaseSaidaSector = 0;
+    FaseBNegro = FasePoeira = 0;
+    IntervaloNave = 260;
+    AlturaGrelha = LarguraGrelha = 0;
+    TamanhoGrelha = 0;
+    DireccaoGrelha = 0;
+    NivelCampoForcas = 0;
+}

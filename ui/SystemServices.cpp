@@ -1,4 +1,4 @@
-#include "ui/Services.h"
+#include "ui/SystemServices.h"
 #include "ui/Timer.h"
 #include <QApplication>
 #include <QMessageBox>

@@ -1,31 +1,31 @@
-#include "ui/Fakes.h"
+#include "Fakes.h"
 #include "ui/Timer.h"
 #include <QPointer>
 #include <limits>
 
-namespace ui {
+namespace testing_support {
 
-void ManualTimers::start(Timer* t, int intervalMs) {
+void ManualTimers::start(ui::Timer* t, int intervalMs) {
     entries_[t] = Entry{intervalMs, now_ + intervalMs, seq_++};
 }
 
-void ManualTimers::stop(Timer* t) { entries_.erase(t); }
+void ManualTimers::stop(ui::Timer* t) { entries_.erase(t); }
 void ManualTimers::stopAll() { entries_.clear(); }
 
-bool ManualTimers::isRunning(const Timer* t) const { return entries_.count(const_cast<Timer*>(t)) > 0; }
-int ManualTimers::intervalOf(const Timer* t) const {
-    auto it = entries_.find(const_cast<Timer*>(t));
+bool ManualTimers::isRunning(const ui::Timer* t) const { return entries_.count(const_cast<ui::Timer*>(t)) > 0; }
+int ManualTimers::intervalOf(const ui::Timer* t) const {
+    auto it = entries_.find(const_cast<ui::Timer*>(t));
     return it == entries_.end() ? 0 : it->second.interval;
 }
 
-void ManualTimers::fire(Timer* t) {
+void ManualTimers::fire(ui::Timer* t) {
     if (entries_.count(t)) t->fire();
 }
 
 void ManualTimers::advance(int ms) {
     const long long end = now_ + ms;
     for (;;) {
-        Timer* next = nullptr;
+        ui::Timer* next = nullptr;
         Entry best{0, std::numeric_limits<long long>::max(), 0};
         for (auto& [t, e] : entries_)
             if (e.due <= end && (e.due < best.due || (e.due == best.due && e.seq < best.seq))) {
@@ -35,7 +35,7 @@ void ManualTimers::advance(int ms) {
         if (!next) break;
         now_ = best.due;
         entries_[next].due = best.due + best.interval;
-        QPointer<Timer> guard(next);
+        QPointer<ui::Timer> guard(next);
         next->fire();
     }
     now_ = end;
@@ -50,8 +50,8 @@ int ScriptedMessageBoxes::show(const QString& prompt, int style, const QString& 
         return a;
     }
     const int buttons = style & 0x7;
-    if (buttons == vbYesNo || buttons == vbYesNoCancel) return (style & vbDefaultButton2) ? vbNo : vbYes;
-    return vbOK;
+    if (buttons == ui::vbYesNo || buttons == ui::vbYesNoCancel) return (style & ui::vbDefaultButton2) ? ui::vbNo : ui::vbYes;
+    return ui::vbOK;
 }
 
 bool ScriptedMessageBoxes::any(const QString& prompt) const {
@@ -60,4 +60,4 @@ bool ScriptedMessageBoxes::any(const QString& prompt) const {
     return false;
 }
 
-}  // namespace ui
+}  // namespace testing_support

@@ -1,15 +1,15 @@
 #pragma once
-// Recording stand-ins for the sound and music services, for tests (documents: ui/Fakes.h).
+// Recording stand-ins for the sound and music services, for tests (documents: Fakes.h).
 #include "media/Music.h"
 #include "media/Sounds.h"
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-namespace media {
+namespace testing_support {
 
 // Plays nothing and remembers every request. A sound "plays" until the next play or stop,
 // or until the test calls finish().
@@ -23,7 +23,7 @@ public:
 
     void play(int soundId) override
     {
-        calls.append(Call{Call::Play, soundId, soundBytes(soundId)});
+        calls.append(Call{Call::Play, soundId, media::soundBytes(soundId)});
         if (!playing_) ++cutNone;
         else ++cuts;
         current = soundId;
@@ -56,7 +56,7 @@ private:
     bool playing_ = false;
 };
 
-class FakeMusic : public MusicOutput {
+class FakeMusic : public media::MusicOutput {
 public:
     void play(const QString& file) override { files.append(file); playing_ = true; }
     void stop() override { ++stops; playing_ = false; }
@@ -68,4 +68,4 @@ private:
     bool playing_ = false;
 };
 
-}  // namespace media
+}  // namespace testing_support

@@ -1,15 +1,15 @@
 #pragma once
 // Services that tests and the screenshot tool control: a set time of day, scripted
 // chance, timers fired by hand, answered message boxes.
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 #include <QStringList>
 #include <deque>
 #include <map>
 #include <vector>
 
-namespace ui {
+namespace testing_support {
 
-class FakeClock : public Clock {
+class FakeClock : public ui::Clock {
 public:
     QTime now = QTime(12, 0, 0);
     QTime timeOfDay() const override { return now; }
@@ -17,7 +17,7 @@ public:
 };
 
 // Gives the scripted numbers in order, then the fallback.
-class ScriptedRandom : public RandomSource {
+class ScriptedRandom : public ui::RandomSource {
 public:
     std::deque<double> script;
     double fallback = 0.5;
@@ -33,22 +33,22 @@ public:
 };
 
 // Fires due timers in time order when the test advances time.
-class ManualTimers : public TimerEngine {
+class ManualTimers : public ui::TimerEngine {
 public:
-    void start(Timer* t, int intervalMs) override;
-    void stop(Timer* t) override;
+    void start(ui::Timer* t, int intervalMs) override;
+    void stop(ui::Timer* t) override;
     void stopAll() override;
     // Runs every tick due within the next ms milliseconds, earliest first.
     void advance(int ms);
     // Fires one timer now, as if its period had come.
-    void fire(Timer* t);
-    bool isRunning(const Timer* t) const;
-    int intervalOf(const Timer* t) const;
+    void fire(ui::Timer* t);
+    bool isRunning(const ui::Timer* t) const;
+    int intervalOf(const ui::Timer* t) const;
     long long now() const { return now_; }
 
 private:
     struct Entry { int interval; long long due; long long seq; };
-    std::map<Timer*, Entry> entries_;
+    std::map<ui::Timer*, Entry> entries_;
     long long now_ = 0;
     long long seq_ = 0;
 };
@@ -60,7 +60,7 @@ struct ShownMessage {
 };
 
 // Records every box; answers from the script, else OK / the box's default button.
-class ScriptedMessageBoxes : public MessageBoxes {
+class ScriptedMessageBoxes : public ui::MessageBoxes {
 public:
     std::vector<ShownMessage> shown;
     std::deque<int> answers;
@@ -71,13 +71,13 @@ public:
     void clear() { shown.clear(); }
 };
 
-class RecordingDocuments : public DocumentOpener {
+class RecordingDocuments : public ui::DocumentOpener {
 public:
     QStringList opened;
     void open(const QString& path) override { opened << path; }
 };
 
-class NullSound : public SoundOutput {
+class NullSound : public ui::SoundOutput {
 public:
     std::vector<int> played;
     int stops = 0;
@@ -85,4 +85,4 @@ public:
     void stop() override { ++stops; }
 };
 
-}  // namespace ui
+}  // namespace testing_support

@@ -1,6 +1,6 @@
 #pragma once
 // The services the game itself runs on.
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 #include <QHash>
 #include <QObject>
 #include <random>

@@ -1,5 +1,4 @@
-#include "ui/GameContext.h"
-#include "ui/Form.h"
+#include "context/GameContext.h"
 #include <QDir>
 #include <cmath>
 
@@ -7,15 +6,12 @@ namespace ui {
 
 GameContext::GameContext(Clock& c, RandomSource& r, MessageBoxes& m, SoundOutput& s,
                          DocumentOpener& d, TimerEngine& t, state::GameVariables& v)
-    : clock(c), random(r), messages(m), sound(s), documents(d), timers(t), vars(v),
-      forms_(std::make_unique<FormRegistry>(*this)) {}
+    : clock(c), random(r), messages(m), sound(s), documents(d), timers(t), vars(v) {}
 
 GameContext::~GameContext() {
     timers.stopAll();
     forms_.reset();
 }
-
-FormRegistry& GameContext::forms() { return *forms_; }
 
 int GameContext::draw(double k, double b) {
     return static_cast<int>(std::floor(k * random.next() + b));
