@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
@@ -50,9 +51,13 @@ struct Bare {
     ~Bare() {
         for (auto& [sql, s] : st) sqlite3_finalize(s);
     }
+    // A statement that does not prepare would measure nothing: the run stops there.
     sqlite3_stmt* get(const std::string& sql) {
         auto& s = st[sql];
-        if (!s) sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+        if (!s && sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "bare SQLite: %s\n  in %s\n", sqlite3_errmsg(db), sql.c_str());
+            std::exit(1);
+        }
         return s;
     }
     // UPDATE table SET the fields WHERE the key is key (or every row when key is null).
@@ -144,10 +149,11 @@ void bareNewGame(Bare& b) {
     std::string pc = "UPDATE Plataformas SET ";
     int n = 0;
     for (const char* f : kPcFields) {
-        pc += std::string(n ? ", " : "") + f + " = ?";
-        pc += std::to_string(++n);
+        if (n > 0) pc += ", ";
+        pc += f;
+        pc += " = ?" + std::to_string(++n);
     }
-    pc += " WHERE Base__key = ?" + std::to_string(++n);
+    pc += " WHERE Base__key = ?" + std::to_string(n + 1);
     for (const char* base : kBases) {
         sqlite3_stmt* s = b.get(pc);
         int i = 0;

@@ -24,9 +24,9 @@ constexpr Mercadores kMercadores[] = {{8, 5}, {5, 8}, {10, 1}, {1, 10}, {2, 6}, 
 // The platform's stock fields in draw order; the first eight run short below a threshold.
 struct Stock {
     const char* campo;
-    int limite;
-    const char16_t* falta;
-    const char16_t* ruptura;
+    int limite = 0;
+    const char16_t* falta = nullptr;  // none: the field never runs short
+    const char16_t* ruptura = nullptr;
 };
 constexpr Stock kStocks[] = {
     {"Engenheiros", 10, u" - INACTIVA - Faltam Eng.", u" - INACTIVA - Ruptura: Eng."},
@@ -48,9 +48,9 @@ static_assert(std::size(kStocks) == 32);
 
 // One field of the platform row written and committed on its own; growth holds at the
 // 16-bit column's top.
-void RotasNavegacao::gravaPlataforma(const char* campo, qint64 valor) {
+void RotasNavegacao::writePlatform(const char* field, qint64 value) {
     DataPC.Edit();
-    DataPC.set(campo, valor);
+    DataPC.set(field, value);
     DataPC.Update();
 }
 
@@ -61,23 +61,23 @@ void RotasNavegacao::Comerciantes() {
     const QString nome = QString::fromUtf16(pc.nome);
 
     const Mercadores& m = kMercadores[ctx().draw(6, 1) - 1];
-    gravaPlataforma("Negociantes", m.navios);
+    writePlatform("Negociantes", m.navios);
 
     const bool crescimento = ctx().draw(2, 1) == 1;
     if (crescimento) {
-        gravaPlataforma("Astronautas", DataPC.getInt("Astronautas") + m.movimento);
+        writePlatform("Astronautas", DataPC.getInt("Astronautas") + m.movimento);
         const Stock& s = kStocks[ctx().draw(32, 1) - 1];
-        gravaPlataforma(s.campo, DataPC.getInt(s.campo) + m.movimento);
+        writePlatform(s.campo, DataPC.getInt(s.campo) + m.movimento);
         return;
     }
 
     // A decline: the astronauts lose the movement, the drawn field the day's merchant count.
-    gravaPlataforma("Astronautas", std::max<qint64>(DataPC.getInt("Astronautas") - m.movimento, 0));
+    writePlatform("Astronautas", std::max<qint64>(DataPC.getInt("Astronautas") - m.movimento, 0));
     const Stock& s = kStocks[ctx().draw(32, 1) - 1];
     qint64 v = DataPC.getInt(s.campo) - m.navios;
     if (s.falta) {
         if (v < s.limite) MsgStatus->setCaption(QStringLiteral("PC.: ") + nome + QString::fromUtf16(s.falta));
         if (v < 0) MsgStatus->setCaption(QStringLiteral("PC.: ") + nome + QString::fromUtf16(s.ruptura));
     }
-    gravaPlataforma(s.campo, std::max<qint64>(v, 0));
+    writePlatform(s.campo, std::max<qint64>(v, 0));
 }

@@ -4,5 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+# ORX_WERROR=ON (as CI sets it) turns compiler warnings into errors.
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORX_WERROR="${ORX_WERROR:-OFF}" "${launcher[@]}" >/dev/null
 cmake --build "$root/build" -j "${ORX_JOBS:-$(nproc)}" "$@"

@@ -13,7 +13,7 @@ struct Caso {
     int mes, dia;
     int capacidade = 500;      // NaveStocks "Upgrades"
     int actividade = 50;       // JUPITER
-    QStringList noPool;        // specialists at the station
+    QStringList noPool = {};   // specialists at the station
 };
 
 }  // namespace
