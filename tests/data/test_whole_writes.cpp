@@ -5,7 +5,7 @@
 #include "station/DockFixture.h"
 #include "app/MenuInicial.h"
 #include "data/SaveGame.h"
-#include "media/FakeSound.h"
+#include "FakeSound.h"
 #include "media/Pictures.h"
 #include <QBuffer>
 #include <QtTest>
@@ -202,7 +202,7 @@ void records(Trap& trap) {
 
 void newGame(Trap& trap) {
     testing_support::TestGameWithDb g;
-    media::FakeMusic music;
+    testing_support::FakeMusic music;
     media::setMusicOutput(&music);
     g.insert("Contratados", testing_support::crewRow("Velho Comandante", "Comandante", "Ponte Comando"));
     auto* m = g.c().forms().get<MenuInicial>("MenuInicial");

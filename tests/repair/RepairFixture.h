@@ -3,6 +3,7 @@
 // commander aboard, and stand-ins under the names of the screens it opens (unless a test
 // wants the real ones). Rows are written and read through views, as the game does.
 #include "DbFixture.h"
+#include "StandInScreen.h"
 #include "data/NewGame.h"
 #include "data/View.h"
 #include "repair/ReparaNave.h"
@@ -25,20 +26,7 @@ inline QColor verde() { return ui::bgr(0xC0FFC0); }
 inline QColor cinzento() { return ui::bgr(0x808080); }
 inline QColor prata() { return ui::bgr(0xC0C0C0); }
 
-class Probe : public ui::Form {
-public:
-    Probe(ui::GameContext& c, const QString& name) : Form(c, name) {}
-
-protected:
-    void build() override { setTwipsGeometry(0, 0, 3000, 2000); }
-};
-
-inline void registerProbes(const QStringList& names) {
-    for (const QString& name : names)
-        ui::FormRegistry::registerFactory(name, [name](ui::GameContext& c) {
-            return std::unique_ptr<ui::Form>(new Probe(c, name));
-        });
-}
+inline void registerProbes(const QStringList& names) { testing_support::registerStandIns(names); }
 
 struct Oficina : testing_support::TestGame {
     std::unique_ptr<data::Database> db;
