@@ -36,7 +36,7 @@ protected:
     // The trace is the clock's: what the load itself runs is the frame's business.
     void Form_Load() override {
         RotasNavegacao::Form_Load();
-        passos.clear();
+        calls.clear();
     }
 };
 

@@ -376,16 +376,16 @@ void TestFrame::arrivalAtAPlatformShowsItsPrompt() {
     VooC g;
     auto& f = g.f();
     poeJogo(g.vars);
-    const int antes = EcraDeTeste::mostrados().value("OpenPc");
     f.arriveAtPlatform(4);
     QVERIFY(f.ImagePC->Visible());
     QCOMPARE(g.vars.NumPC, int16_t(4));
     QVERIFY(mostrado(g, "OpenPc"));
-    QCOMPARE(EcraDeTeste::mostrados().value("OpenPc"), antes + 1);
+    testing_support::StandInScreen* prompt = testing_support::standIn(g.c(), QStringLiteral("OpenPc"));
+    QCOMPARE(prompt->activations, 1);
     // another arrival while the prompt is open only brings it forward, with the new number
     f.arriveAtPlatform(6);
     QCOMPARE(g.vars.NumPC, int16_t(6));
-    QCOMPARE(EcraDeTeste::mostrados().value("OpenPc"), antes + 1);
+    QCOMPARE(prompt->activations, 1);
     ecra(g, "OpenPc")->Unload();
     f.ImagePC->click();
     QVERIFY(mostrado(g, "OpenPc"));

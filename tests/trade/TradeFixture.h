@@ -2,6 +2,7 @@
 // A new game on a copy of the installed database, docked at a platform: helpers to set and
 // read the platforms', the ship's and the commander's rows, to open the market and to trade.
 #include "DbFixture.h"
+#include "StandInScreen.h"
 #include "data/NewGame.h"
 #include "data/View.h"
 #include "trade/BasesEspaciais.h"
@@ -17,19 +18,8 @@ inline void require(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(what);
 }
 
-// A screen the market opens that the game has not got yet, under its own name.
-class Probe : public ui::Form {
-public:
-    Probe(ui::GameContext& c, const QString& name) : Form(c, name) {}
-
-protected:
-    void build() override { setTwipsGeometry(0, 0, 3000, 2000); }
-};
-
-inline void registerProbe(const QString& name) {
-    ui::FormRegistry::registerFactory(
-        name, [name](ui::GameContext& c) { return std::unique_ptr<ui::Form>(new Probe(c, name)); });
-}
+// A screen the market opens that is another folder's or not built yet, under its own name.
+inline void registerProbe(const QString& name) { testing_support::registerStandIns({name}); }
 
 struct Dock : testing_support::TestGame {
     std::unique_ptr<data::Database> db;

@@ -379,6 +379,8 @@ private slots:
     }
 
     void exits() {
+        trade_test::registerProbe(QStringLiteral("DispDadosGerais"));
+        trade_test::registerProbe(QStringLiteral("DispFichaCmd"));
         Dock d;
         BasesEspaciais& b = d.enter(1);
         d.sound.played.clear();
