@@ -1,6 +1,7 @@
 // The crew screen itself: the call of the crew, choosing a member, the backdrop and animations
 // that follow the energy, the probe library and the ways out.
 #include "CrewFixture.h"
+#include "StandInScreen.h"
 #include "bridge/PonteComando.h"
 #include "ui/Timer.h"
 #include <QPainter>
@@ -318,6 +319,7 @@ private slots:
     // The card and stock windows open over the screen, which stays as it is; the screens
     // nobody has built yet are no exit.
     void janelasESaidas() {
+        testing_support::registerStandIns({QStringLiteral("ReparaNave")});  // another folder's screen
         Tripulacao t;
         t.open();
         GereTripulantes& e = *t.ecra;
