@@ -13,10 +13,11 @@ struct Linha {
     ui::Label* DispFichaCmd::*valor;
     const char* nomeValor;
     const char* campo;
+    bool nome = false;   // a name of up to 25 letters: on a line of its own under its caption
 };
 
 const Linha kLinhas[] = {
-    {&DispFichaCmd::Labelnome, "Labelnome", "Nome Cmd.:", &DispFichaCmd::LabelNomeDisp, "LabelNomeDisp", "Nome"},
+    {&DispFichaCmd::Labelnome, "Labelnome", "Nome Cmd.:", &DispFichaCmd::LabelNomeDisp, "LabelNomeDisp", "Nome", true},
     {&DispFichaCmd::Labelidade, "Labelidade", "Idade:", &DispFichaCmd::LabelDispIdade, "LabelDispIdade", "Idade"},
     {&DispFichaCmd::Labelverba, "Labelverba", "Verba disponivel:", &DispFichaCmd::LabelDispVerba, "LabelDispVerba",
      "Verba"},
@@ -24,9 +25,10 @@ const Linha kLinhas[] = {
      &DispFichaCmd::LabelDispConhec, "LabelDispConhec", "Conhecimentos"},
     {&DispFichaCmd::Labelexperiencia, "Labelexperiencia", "Experiência adquirida:", &DispFichaCmd::LabelDispExp,
      "LabelDispExp", "Experiencia"},
-    {&DispFichaCmd::Labelnave, "Labelnave", "Nome Nave:", &DispFichaCmd::LabelDispNave, "LabelDispNave", "NomeNave"},
+    {&DispFichaCmd::Labelnave, "Labelnave", "Nome Nave:", &DispFichaCmd::LabelDispNave, "LabelDispNave", "NomeNave",
+     true},
     {&DispFichaCmd::Labelcompanhia, "Labelcompanhia", "Companhia:", &DispFichaCmd::LabelDispComp, "LabelDispComp",
-     "Companhia"},
+     "Companhia", true},
 };
 
 }  // namespace
@@ -46,18 +48,24 @@ void DispFichaCmd::build() {
 
     const QColor amarelo = ui::bgr(0xC0FFFF);
     const QString arial = QStringLiteral("Arial");
+    // Figures beside their captions; names, as wide as 25 capital W, under theirs and clear of the photo.
     double topo = 360;
     for (const Linha& l : kLinhas) {
         ui::Label* legenda = make(this->*l.legenda, QString::fromLatin1(l.nomeLegenda));
         legenda->Move(300, topo, 2790, 270);
         legenda->setCaption(QString::fromUtf8(l.texto));
         ui::Label* valor = make(this->*l.valor, QString::fromLatin1(l.nomeValor));
-        valor->Move(3150, topo, 1740, 270);
+        if (l.nome) {
+            valor->Move(450, topo + 270, 4500, 270);
+            topo += 270;
+        } else {
+            valor->Move(3150, topo, 1740, 270);
+        }
         for (ui::Label* c : {legenda, valor}) {
             c->setFontSpec(arial, 8.25, true);
             c->setForeColor(amarelo);
         }
-        topo += 510;
+        topo += 360;
     }
 }
 

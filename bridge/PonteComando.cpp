@@ -4,6 +4,8 @@
 #include "media/Routines.h"
 #include "state/GameVariables.h"
 
+#include <qdrawutil.h>
+
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -125,6 +127,16 @@ const std::vector<Dica>& dicas()
           {&P::LabelStk, {}}, {&P::LabelArt, {}}, {&P::LabelCmd, {}}}},
     };
     return d;
+}
+
+// A command key's face under its lettering: lit under dark lettering (black, red, the grey of a
+// disabled key), unlit under light lettering, so that every colour the help paints reads.
+void desenhaTecla(QPainter& p, const QRect& r, const QColor& letras)
+{
+    const bool acesa = ui::relativeLuminance(letras) < 0.25;
+    const QPixmap face = media::namedPicture(acesa ? QStringLiteral("PonteComando/TeclaAcesa")
+                                                   : QStringLiteral("PonteComando/TeclaApagada"));
+    qDrawBorderPixmap(&p, r, QMargins(4, 4, 4, 4), face);
 }
 
 // The energy bands of the ambience step, highest first.
@@ -400,6 +412,8 @@ void PonteComando::buildCommandLabels()
     LabelLab->Click = [this] { LabelLab_Click(); };
     LabelActivaMedicina->Click = [this] { LabelActivaMedicina_Click(); };
     LabelVerifica->Click = [this] { LabelVerifica_Click(); };
+
+    for (const Dica& d : dicas()) (this->*d.label)->paintFace = desenhaTecla;
 
     // A press lights the label red until a hover repaints it.
     for (Label* l : {LabelStk, LabelLab, LabelCodigo, LabelCmd, LabelArt, LabelActivaMedicina})

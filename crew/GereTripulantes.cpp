@@ -214,7 +214,8 @@ void GereTripulantes::buildFicha()
     TextArea->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);
     TextArea->setColors(corArea(), ui::colors::black());
 
-    make(DataTripulantesNav, "DataTripulantes")->Move(4425, 6765, 1245, 300);
+    // as wide as its housing, so that "Tripulantes" stands whole between the arrows
+    make(DataTripulantesNav, "DataTripulantes")->Move(4425, 6765, 1350, 300);
     DataTripulantesNav->setCaption(QStringLiteral("Tripulantes"));
     DataTripulantesNav->MouseDown = [this](int, int, double, double) { DataTripulantes_MouseDown(); };
 

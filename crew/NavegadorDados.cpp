@@ -7,13 +7,17 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace crew {
 
 NavegadorDados::NavegadorDados(QWidget* parent) : Control(parent) { setFont(ui::gameFont(QStringLiteral("MS Sans Serif"), 6.75)); }
 
+// The four buttons narrow, down to 7 pixels, so that the caption stands whole between them.
 QRect NavegadorDados::rectBotao(int b) const
 {
-    const int w = std::min(height() * 3 / 4, std::max(7, width() / 8));
+    const int livre = (width() - fontMetrics().horizontalAdvance(caption_) - 2 * kMargem) / 4;
+    const int w = std::clamp(livre, 7, std::max(7, height() * 3 / 4));
     switch (b) {
     case Primeiro: return QRect(0, 0, w, height());
     case Anterior: return QRect(w, 0, w, height());
@@ -94,7 +98,8 @@ void NavegadorDados::paintEvent(QPaintEvent*)
         bevel(r, premido_ == b);
         p.setRenderHint(QPainter::Antialiasing, true);
         const QPointF c = QRectF(r).center();
-        const double s = std::max(2.0, r.height() * 0.22);
+        // the arrow, and the end mark of the outer buttons, stay inside a narrowed button
+        const double s = std::max(1.5, std::min(r.height() * 0.22, (r.width() - 1) / 2.8));
         const bool esquerda = b == Primeiro || b == Anterior;
         const double d = esquerda ? -1 : 1;
         QPainterPath tri;
@@ -110,9 +115,13 @@ void NavegadorDados::paintEvent(QPaintEvent*)
         }
     }
     p.setPen(isEnabled() ? ForeColor : QColor(128, 128, 128));
-    const QRect texto(rectBotao(Anterior).right() + 2, 0, rectBotao(Seguinte).left() - rectBotao(Anterior).right() - 4,
-                      height());
-    p.drawText(texto, int(Qt::AlignCenter), caption_);
+    p.drawText(captionRect(), int(Qt::AlignCenter), caption_);
+}
+
+QRect NavegadorDados::captionRect() const
+{
+    const int esquerda = rectBotao(Anterior).right() + 1 + kMargem;
+    return QRect(esquerda, 0, rectBotao(Seguinte).left() - kMargem - esquerda, height());
 }
 
 }  // namespace crew

@@ -22,6 +22,9 @@ public:
 
     // A press of one of the four buttons, as the player's hand gives it (mouse events too).
     void prime(Botao b);
+    // Where the caption is drawn, between the inner buttons, and where each button stands.
+    QRect captionRect() const;
+    QRect buttonRect(Botao b) const { return rectBotao(b); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -29,6 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    static constexpr int kMargem = 2;      // pixels between the caption and a button
     int botaoEm(const QPoint& p) const;   // -1 over the caption
     QRect rectBotao(int b) const;
     void move(int b);

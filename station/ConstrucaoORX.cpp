@@ -503,45 +503,61 @@ void ConstrucaoORX::buildOffice() {
 }
 
 void ConstrucaoORX::buildCard() {
-    struct Linha { ui::Label* M::*legenda; const char* nomeLegenda; const char* texto; ui::Label* M::*valor; const char* nomeValor; };
+    struct Linha {
+        ui::Label* M::*legenda;
+        const char* nomeLegenda;
+        const char* texto;
+        ui::Label* M::*valor;
+        const char* nomeValor;
+        bool nome = false;   // up to 25 letters: two lines of the column's width under the caption
+    };
     const Linha linhas[] = {
-        {&M::LabelNomeText, "LabelNomeText", "Nome", &M::LabelNome, "LabelNome"},
+        {&M::LabelNomeText, "LabelNomeText", "Nome", &M::LabelNome, "LabelNome", true},
         {&M::LabelIdadeText, "LabelIdadeText", "Idade", &M::LabelIdade, "LabelIdade"},
-        {&M::LabelNaveText, "LabelNaveText", "Nave", &M::LabelNave, "LabelNave"},
-        {&M::LabelCompanhiaText, "LabelCompanhiaText", "Companhia", &M::LabelCompanhia, "LabelCompanhia"},
+        {&M::LabelNaveText, "LabelNaveText", "Nave", &M::LabelNave, "LabelNave", true},
+        {&M::LabelCompanhiaText, "LabelCompanhiaText", "Companhia", &M::LabelCompanhia, "LabelCompanhia", true},
         {&M::LabelExpText, "LabelExpText", "Experiência", &M::LabelExp, "LabelExp"},
         {&M::LabelCulturaText, "LabelCulturaText", "Conhecimentos", &M::LabelCultura, "LabelCultura"},
         {&M::LabelVerbaText, "LabelVerbaText", "Fundos", &M::LabelVerba, "LabelVerba"},
         {&M::LabelTripText, "LabelTripText", "", &M::LabelTotTripulantes, "LabelTotTripulantes"},
     };
-    make(LabelFichaText, "LabelFichaText")->Move(9375, 5700, 2430, 255);
+    // The column is 2430 twips wide below the office's buttons; a line of the card is 195 high.
+    constexpr double kEsquerda = 9375, kLargura = 2430, kValores = 10575, kLinha = 195;
+    make(LabelFichaText, "LabelFichaText")->Move(kEsquerda, 5610, kLargura, 240);
     LabelFichaText->setCaption("Ficha do Comandante");
     LabelFichaText->setFontSpec("Arial", 9, true);
     LabelFichaText->setForeColor(bgr(0xFFFFC0));
     LabelFichaText->setAlignment(ui::vbCenter);
     LabelFichaText->setVisible(false);
-    double y = 5985;
+    double y = 5850;
     for (const Linha& l : linhas) {
         ui::Label* a = make(this->*l.legenda, l.nomeLegenda);
-        a->Move(9375, y, 1140, 255);
+        a->Move(kEsquerda, y, l.nome ? kLargura : kValores - kEsquerda, kLinha);
         a->setCaption(QString::fromUtf8(l.texto));
         a->setFontSpec("Arial", 8.25);
         a->setForeColor(bgr(0xC0E0FF));
         a->setVisible(false);
         const bool euro = l.valor == &M::LabelVerba;
         ui::Label* b = make(this->*l.valor, l.nomeValor);
-        b->Move(euro ? 10725 : 10545, y, euro ? 1080 : 1260, 255);
+        if (l.nome) {
+            b->Move(kEsquerda + 120, y + kLinha, kLargura - 120, 2 * kLinha);
+            b->breakLongWords = true;
+            y += 2 * kLinha;
+        } else {
+            const double x = euro ? kValores + 150 : kValores;
+            b->Move(x, y, kEsquerda + kLargura - x, kLinha);
+        }
         b->setFontSpec("Arial", 8.25, true);
         b->setForeColor(bgr(0xFFFFFF));
         b->setVisible(false);
         if (euro) {
-            make(LabelEuro1, "LabelEuro1")->Move(10545, y, 180, 255);
+            make(LabelEuro1, "LabelEuro1")->Move(kValores, y, 150, kLinha);
             LabelEuro1->setCaption("€");
             LabelEuro1->setFontSpec("Arial", 8.25, true);
             LabelEuro1->setForeColor(bgr(0xFFFFFF));
             LabelEuro1->setVisible(false);
         }
-        y += 270;
+        y += kLinha;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStorageInfo>
+#include <QTextOption>
 #include <algorithm>
 
 namespace ui {
@@ -111,20 +112,43 @@ void Label::setBoundValue(const QVariant& v) {
     DataChanged = false;
 }
 
+namespace {
+
+QTextOption captionLayout(int alignment, bool breakLongWords) {
+    QTextOption o(textAlign(alignment) | Qt::AlignTop);
+    o.setWrapMode(breakLongWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+    return o;
+}
+
+}  // namespace
+
+QRectF Label::textArea() const {
+    QRectF r = rect();
+    if (BorderStyle == 1) r.adjust(2, 1, -2, -1);
+    return r;
+}
+
+QColor Label::textColor() const { return isEnabled() ? ForeColor : QColor(128, 128, 128); }
+
+QRectF Label::textBounds() const {
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    p.setFont(font());
+    return p.boundingRect(textArea(), caption_, captionLayout(Alignment, breakLongWords));
+}
+
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (BackStyle == vbOpaque) p.fillRect(rect(), BackColor);
-    QRect r = rect();
+    const QColor fg = textColor();
+    if (paintFace) paintFace(p, rect(), fg);
     if (BorderStyle == 1) {
         p.setPen(Qt::black);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        r.adjust(2, 1, -2, -1);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    QColor fg = ForeColor;
-    if (!isEnabled()) fg = QColor(128, 128, 128);
     p.setPen(fg);
     p.setFont(font());
-    p.drawText(r, int(textAlign(Alignment) | Qt::AlignTop | Qt::TextWordWrap), caption_);
+    p.drawText(textArea(), caption_, captionLayout(Alignment, breakLongWords));
 }
 
 // ---------------------------------------------------------------- Image

@@ -5,6 +5,7 @@
 #include "ui/Fonts.h"
 #include <QFont>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QLineEdit;
@@ -40,6 +41,16 @@ public:
     void setFontSpec(const QString& family, double points, bool bold = false, bool italic = false, bool underline = false);
     QVariant boundValue() const override { return caption_; }
     void setBoundValue(const QVariant& v) override;
+    // A word longer than the label's width is broken to the next line rather than cut.
+    bool breakLongWords = false;
+    // Where the caption stands as painted: laid out in the label's width, broken at blanks (and
+    // inside a word too long for a line, with breakLongWords). What passes the label is cut.
+    QRectF textBounds() const;
+    QRectF textArea() const;   // the rectangle the caption is laid out in
+    // The colour the caption is painted in (grey while disabled).
+    QColor textColor() const;
+    // Paints a face of the label's own under its caption (a key's art), given the caption's colour.
+    std::function<void(QPainter&, const QRect&, const QColor& text)> paintFace;
 
 protected:
     void paintEvent(QPaintEvent*) override;

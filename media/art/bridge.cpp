@@ -18,6 +18,10 @@
 //   PonteComando/Img2Visual2..5  20x44   effect 2: level meter, four frames
 //   PonteComando/Img3Visual2..5  90x36   effect 3: oscilloscope trace, four frames
 //   PonteComando/Img4Visual2..5  36x36   effect 4: turning dial, four frames
+//   PonteComando/TeclaAcesa       32x32   a command key lit from within (dark lettering on it)
+//   PonteComando/TeclaApagada     32x32   a command key unlit (light lettering on it)
+//   The two key faces are drawn under each command label at its own size, their 4-pixel rims
+//   kept whole; every lettering colour of the bridge reads on one of them at 3:1 or more.
 //
 // The backgrounds are drawn around the controls of the form (pixels = twips / 15): light key
 // pads under the labels "Sistema", "STK", "CMD", "ART", "ORX", "Medicina", "Laboratorio." and
@@ -674,6 +678,29 @@ QImage dialFrame(int k)
     });
 }
 
+// A command key's face: lit, a warm white that carries black and red lettering; unlit, a dark
+// slate under white, yellow, orange and light-blue lettering.
+QImage keyFace(bool lit)
+{
+    return paint({32, 32}, Qt::transparent, [lit](QPainter& p) {
+        const QRectF r(0.5, 0.5, 31, 31);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, lit ? QColor(252, 252, 246) : QColor(58, 64, 78));
+        g.setColorAt(1, lit ? QColor(232, 236, 226) : QColor(36, 40, 50));
+        p.setPen(QPen(lit ? QColor(120, 128, 140) : QColor(14, 16, 22), 1));
+        p.setBrush(g);
+        p.drawRoundedRect(r, 4, 4);
+        // the rim's light, in the border that stays clear of the lettering
+        p.setPen(QPen(lit ? QColor(255, 255, 255) : QColor(92, 100, 116), 1));
+        p.drawLine(QPointF(4, 1.5), QPointF(28, 1.5));
+        if (lit) {
+            p.setPen(QPen(QColor(255, 214, 140, 110), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 3, 3);
+        }
+    });
+}
+
 }  // namespace
 
 ORX_PICTURES(bridge)
@@ -689,6 +716,8 @@ ORX_PICTURES(bridge)
     media::addNamedPicture("PonteComando/ImageORXOffOn", PictureKind::Window, {79, 82}, corridor);
     media::addNamedPicture("PonteComando/ImageORXOnOff", PictureKind::Window, {79, 82}, dockedStation);
     media::addNamedPicture("PonteComando/ImageORXglobo", PictureKind::Window, {76, 76}, stationGlobe);
+    media::addNamedPicture("PonteComando/TeclaAcesa", PictureKind::Window, {32, 32}, [] { return keyFace(true); });
+    media::addNamedPicture("PonteComando/TeclaApagada", PictureKind::Window, {32, 32}, [] { return keyFace(false); });
     for (int k = 0; k < 10; ++k)
         media::addPicture(900 + k, PictureKind::Bitmap, {234, 170}, [k] { return orbitFrame(k); });
     for (int k = 0; k < 4; ++k) {

@@ -24,6 +24,10 @@ struct ShotEnv : testing_support::TestGame {
     void save(ui::Form& f, const QString& name) { save(f.window(), name); }
 };
 
+// The commander's row at the widest values its fields take: 25 letters of the widest kinds, and
+// numbers at the ends of their columns.
+void writeWidestCommander(data::Database& db);
+
 using Scene = std::function<void(ShotEnv&)>;
 void addScene(const QString& name, Scene s);
 

@@ -1,6 +1,7 @@
 // Writes a PNG of every form that exists, in its main states: orx_shots OUTDIR [scene...]
 #include "Shots.h"
 #include "data/Schema.h"
+#include "data/View.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -44,6 +45,19 @@ ShotEnv::~ShotEnv() {
     ctx->db = nullptr;
     ctx.reset();
     db.reset();
+}
+
+void writeWidestCommander(data::Database& db) {
+    data::View cmd(db, "Comandante");
+    cmd.Edit();
+    cmd.set("Nome", QStringLiteral("WILHELM MÃOZINHAS WWWWWWW"));
+    cmd.set("Idade", 99);
+    cmd.set("NomeNave", QString(25, QLatin1Char('W')));
+    cmd.set("Companhia", QStringLiteral("ÂNCORA MUNDIAL ÇÃO ÊXODOS"));
+    cmd.set("Verba", -2147483647 - 1);
+    cmd.set("Conhecimentos", -32768);
+    cmd.set("Experiencia", -32768);
+    cmd.Update();
 }
 
 void ShotEnv::save(QWidget* w, const QString& name) {

@@ -144,5 +144,9 @@ ORX_SHOT(displays_card) {
     Nave s(env);
     if (!s.ok()) return;
     auto* j = s.abre<DispFichaCmd>("DispFichaCmd");
-    if (j) env.save(*j, "displays_card");
+    if (!j) return;
+    env.save(*j, "displays_card");
+    shots::writeWidestCommander(*s.db);
+    j->Form_MouseMove();
+    env.save(*j, "displays_card_widest");
 }

@@ -112,6 +112,10 @@ ORX_SHOT(station) {
     d->BotaoContracto->click();
     d->ListNomes->clickItem(3);
     env.save(*d, "station_office_hired");
+    // the card with the widest values its fields take
+    shots::writeWidestCommander(*db);
+    d->BotCmd->click();
+    env.save(*d, "station_card_widest");
 
     d->Unload();
     env.c().db = nullptr;

@@ -1,0 +1,177 @@
+// Texts read where the game shows them: the two commander cards hold the widest values their
+// fields take, the crew navigator's caption stands whole between its arrows, and every colour
+// the bridge's hover help gives a command key reads on that key's face.
+#include "DbFixture.h"
+#include "bridge/DispFichaCmd.h"
+#include "bridge/PonteComando.h"
+#include "crew/GereTripulantes.h"
+#include "data/NewGame.h"
+#include "station/ConstrucaoORX.h"
+#include "ui/Colors.h"
+#include <QPainter>
+#include <QtTest>
+#include <algorithm>
+
+using testing_support::TestGameWithDb;
+
+namespace {
+
+// The enrolment takes 25 letters for each name; these are the widest the fonts draw.
+const QString kW = QString(25, QLatin1Char('W'));
+const QString kM = QString(25, QLatin1Char('M'));
+const QString kAcentos = QStringLiteral("ÃÂÁÀÉÊÍÓÔÕÚÇÃÂÁÀÉÊÍÓÔÕÚÇÃ");
+const QString kComBrancos = QStringLiteral("WWWWWWWWWWWW WWWWWWWWWWWW");
+
+struct Jogo : TestGameWithDb {
+    Jogo(const QString& nome, const QString& nave, const QString& companhia) {
+        data::InicializaTabelas(c());
+        data::View cmd(*db, "Comandante");
+        // the numbers at the ends of their columns
+        cmd.Edit();
+        cmd.set("Nome", nome);
+        cmd.set("NomeNave", nave);
+        cmd.set("Companhia", companhia);
+        cmd.set("Idade", -32768);
+        cmd.set("Verba", -2147483647 - 1);
+        cmd.set("Experiencia", -32768);
+        cmd.set("Conhecimentos", -32768);
+        cmd.Update();
+        insert("Contratados", testing_support::crewRow(nome, "Comandante", "Ponte Comando"));
+    }
+    template <class F> F& abre(const char* nome) {
+        F* f = c().forms().get<F>(QString::fromLatin1(nome));
+        if (!f) throw std::runtime_error(nome);
+        f->Show();
+        return *f;
+    }
+};
+
+// The caption laid out as painted lies inside the label, or tells where it runs out.
+QString foraDaCaixa(const ui::Label* l) {
+    const QRectF caixa(QPointF(0, 0), QSizeF(l->size()));
+    const QRectF texto = l->textBounds();
+    if (caixa.contains(texto)) return {};
+    return QStringLiteral("%1: \"%2\" takes %3x%4 in %5x%6")
+        .arg(l->Name, l->Caption())
+        .arg(texto.width())
+        .arg(texto.height())
+        .arg(caixa.width())
+        .arg(caixa.height());
+}
+
+// What stands under a label's lettering on the screen, the key's face or the form behind it: the
+// median brightness of the window, drawn without the caption, where the text stands.
+double luminanciaDebaixo(ui::Form& f, ui::Label* l) {
+    const QString legenda = l->Caption();
+    const QRect texto = l->textBounds().toAlignedRect().translated(l->pos()) & l->geometry();
+    l->setCaption(QString());
+    const QImage debaixo = f.window()->grab(texto).toImage();
+    l->setCaption(legenda);
+    std::vector<double> lum;
+    for (int y = 0; y < debaixo.height(); ++y)
+        for (int x = 0; x < debaixo.width(); ++x) lum.push_back(ui::relativeLuminance(debaixo.pixelColor(x, y)));
+    if (lum.empty()) return -1;
+    std::nth_element(lum.begin(), lum.begin() + long(lum.size() / 2), lum.end());
+    return lum[lum.size() / 2];
+}
+
+const char* const kTeclas[] = {"LabelCodigo",  "LabelActivaCPU", "LabelVerifica", "LabelActivaMedicina",
+                               "LabelLab",     "LabelStk",       "LabelArt",      "LabelCmd",
+                               "LabelAcesso2", "LabelAcesso3",   "LabelAcesso4",  "LabelAcesso5",
+                               "LabelAcesso6"};
+
+}  // namespace
+
+class TestLegibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void osValoresMaisLargosCabem_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("nave");
+        QTest::addColumn<QString>("companhia");
+        QTest::newRow("W") << kW << kW << kW;
+        QTest::newRow("M") << kM << kM << kM;
+        QTest::newRow("accented capitals") << kAcentos << kAcentos << kAcentos;
+        QTest::newRow("with a blank") << kComBrancos << kComBrancos << kComBrancos;
+    }
+    void osValoresMaisLargosCabem() {
+        QFETCH(QString, nome);
+        QFETCH(QString, nave);
+        QFETCH(QString, companhia);
+        Jogo g(nome, nave, companhia);
+        QStringList fora;
+        const auto mede = [&](std::initializer_list<const ui::Label*> labels) {
+            for (const ui::Label* l : labels) {
+                QVERIFY(l);
+                const QString f = foraDaCaixa(l);
+                if (!f.isEmpty()) fora << f;
+            }
+        };
+
+        DispFichaCmd& ficha = g.abre<DispFichaCmd>("DispFichaCmd");
+        QCOMPARE(ficha.LabelNomeDisp->Caption(), nome);
+        QCOMPARE(ficha.LabelDispVerba->Caption(), QStringLiteral("-2147483648"));
+        mede({ficha.Labelnome, ficha.LabelNomeDisp, ficha.Labelidade, ficha.LabelDispIdade, ficha.Labelverba,
+              ficha.LabelDispVerba, ficha.Labelconhecimentos, ficha.LabelDispConhec, ficha.Labelexperiencia,
+              ficha.LabelDispExp, ficha.Labelnave, ficha.LabelDispNave, ficha.Labelcompanhia, ficha.LabelDispComp});
+
+        ConstrucaoORX& doca = g.abre<ConstrucaoORX>("ConstrucaoORX");
+        doca.LabelContracta->click();
+        doca.BotCmd->click();
+        QCOMPARE(doca.LabelCompanhia->Caption(), companhia);
+        mede({doca.LabelFichaText, doca.LabelNomeText, doca.LabelNome, doca.LabelIdadeText, doca.LabelIdade,
+              doca.LabelNaveText, doca.LabelNave, doca.LabelCompanhiaText, doca.LabelCompanhia, doca.LabelExpText,
+              doca.LabelExp, doca.LabelCulturaText, doca.LabelCultura, doca.LabelVerbaText, doca.LabelEuro1,
+              doca.LabelVerba, doca.LabelTripText, doca.LabelTotTripulantes});
+
+        GereTripulantes& tripulantes = g.abre<GereTripulantes>("GereTripulantes");
+        crew::NavegadorDados* nav = tripulantes.DataTripulantesNav;
+        const QRect legenda = nav->captionRect();
+        if (nav->fontMetrics().horizontalAdvance(nav->Caption()) > legenda.width() ||
+            legenda.intersects(nav->buttonRect(crew::NavegadorDados::Anterior)) ||
+            legenda.intersects(nav->buttonRect(crew::NavegadorDados::Seguinte)))
+            fora << QStringLiteral("the navigator's \"%1\" runs under its arrows").arg(nav->Caption());
+
+        QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1String("; "))));
+    }
+
+    // After hovering each command key in turn, and after pressing those a press lights, every
+    // key's lettering stands 3:1 or more from what is drawn under it.
+    void asTeclasDaPonteLeemSe() {
+        Jogo g(QStringLiteral("Rui Tavares"), QStringLiteral("Aurora"), QStringLiteral("Via-Tarsa"));
+        PonteComando& ponte = g.abre<PonteComando>("PonteComando");
+        ponte.LabelCodigo->click();
+        std::vector<ui::Label*> teclas;
+        for (const char* n : kTeclas) {
+            teclas.push_back(ponte.control<ui::Label>(QString::fromLatin1(n)));
+            QVERIFY2(teclas.back(), n);
+            teclas.back()->show();   // "CPUs" too, which the CPU1 activation brings
+        }
+        QStringList fracas;
+        const auto confere = [&](const QString& estado) {
+            for (ui::Label* l : teclas) {
+                const double face = luminanciaDebaixo(ponte, l);
+                const double contraste = ui::contrastRatio(ui::relativeLuminance(l->textColor()), face);
+                if (face < 0 || contraste < 3.0)
+                    fracas << QStringLiteral("%1 after %2: %3 on its face, %4:1")
+                                  .arg(l->Name, estado, l->textColor().name())
+                                  .arg(contraste, 0, 'f', 2);
+            }
+        };
+        confere(QStringLiteral("power-on"));
+        for (ui::Label* l : teclas) {
+            l->hover();
+            confere(QStringLiteral("hovering ") + l->Name);
+        }
+        for (ui::Label* l : teclas) {
+            if (!l->MouseDown) continue;
+            l->MouseDown(ui::vbLeftButton, 0, 0, 0);
+            confere(QStringLiteral("pressing ") + l->Name);
+        }
+        QVERIFY2(fracas.isEmpty(), qPrintable(fracas.join(QLatin1String("; "))));
+    }
+};
+
+QTEST_MAIN(TestLegibility)
+#include "test_legibility.moc"
