@@ -367,8 +367,9 @@ void PonteComando::buildCommandLabels()
     const QString tnr = QStringLiteral("Times New Roman"), arial = QStringLiteral("Arial");
 
     label(LabelAcesso2, "LabelAcesso2", 5640, 5715, 255, 300, QStringLiteral(" 2"), tnr, 12, true, preto);
-    // "ORX" in its font needs 32 pixels; the 25 of its design cut it to "DRX"
-    label(LabelAcesso3, "LabelAcesso3", 7455, 5265, 480, 375, QStringLiteral("ORX"), tnr, 11.25, false, preto);
+    // "ORX" in its font needs 32 pixels; the 25 of its design cut it to "DRX". Its key stops
+    // above the "Medicina" key, whose face would cover it.
+    label(LabelAcesso3, "LabelAcesso3", 7455, 5265, 480, 300, QStringLiteral("ORX"), tnr, 11.25, false, preto);
     label(LabelAcesso4, "LabelAcesso4", 5925, 5715, 300, 300, QStringLiteral("3"), tnr, 12, true, preto);
     label(LabelAcesso5, "LabelAcesso5", 6270, 5715, 270, 300, QStringLiteral("4"), tnr, 12, true, preto);
     label(LabelAcesso6, "LabelAcesso6", 10560, 7710, 615, 375, QStringLiteral("Saida"), tnr, 12, false, branco)
@@ -387,9 +388,10 @@ void PonteComando::buildCommandLabels()
     label(LabelTextComandante, "LabelTextComandante", 2160, 7560, 1080, 210, QStringLiteral("Comandante: "), arial,
           8.25, true, branco)
         ->setAlignment(ui::vbLeftJustify);
-    label(LabelDisplayComandante, "LabelDisplayComandante", 3240, 7560, 2550, 210, QString(), arial, 8.25, true, branco)
+    // the identity strip holds a name and a ship of 25 of the widest letters
+    label(LabelDisplayComandante, "LabelDisplayComandante", 3240, 7560, 3960, 210, QString(), arial, 8.25, true, branco)
         ->setAlignment(ui::vbLeftJustify);
-    label(LabelDisplayNomeNave, "LabelDisplayNomeNave", 2160, 7770, 3630, 210, QString(), arial, 8.25, true,
+    label(LabelDisplayNomeNave, "LabelDisplayNomeNave", 2160, 7770, 5040, 210, QString(), arial, 8.25, true,
           ui::rgb(0x80, 0xFF, 0x80))
         ->setAlignment(ui::vbLeftJustify);
 

@@ -188,11 +188,13 @@ void GereTripulantes::buildFicha()
     ImageAreas->setStretch(true);
 
     rotulo(LabelComandante, "LabelComandante", QStringLiteral("Comandante"), 8550, 900, 1050);
-    make(LabelDisplayNomeComandante, "LabelDisplayNomeComandante")->Move(9600, 900, 2175, 225);
+    // a name of 25 of the widest letters takes two lines of the plate
+    make(LabelDisplayNomeComandante, "LabelDisplayNomeComandante")->Move(9600, 885, 2175, 390);
     LabelDisplayNomeComandante->setForeColor(corCaixa());
-    rotulo(LabelVerbaComandante, "LabelVerbaComandante", QStringLiteral("Verba Disponivel"), 8550, 1170, 1260);
-    rotulo(LabelEuroVerba, "LabelEuroVerba", QStringLiteral("€"), 9885, 1170, 150);
-    make(LabelDisplayVerbaComandante, "LabelDisplayVerbaComandante")->Move(10050, 1170, 1725, 225);
+    LabelDisplayNomeComandante->breakLongWords = true;
+    rotulo(LabelVerbaComandante, "LabelVerbaComandante", QStringLiteral("Verba Disponivel"), 8550, 1305, 1260);
+    rotulo(LabelEuroVerba, "LabelEuroVerba", QStringLiteral("€"), 9885, 1305, 150);
+    make(LabelDisplayVerbaComandante, "LabelDisplayVerbaComandante")->Move(10050, 1305, 1725, 225);
     LabelDisplayVerbaComandante->setForeColor(corCaixa());
 
     rotulo(LabelProfissao, "LabelProfissao", QStringLiteral("Profissão"), 7650, 1950, 4050);

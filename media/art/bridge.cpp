@@ -33,7 +33,7 @@
 //   Img3Visual1 5175,3840  Img4Visual1(0..1) 8025,3840 / 8655,3840
 //   Img5Visual1 5445,750 (the main screen, 234x170)   PainelAstral 645,1275 (150x150 frame)
 // The station globe stands on a projector at 780,5490; identity labels fit the dark strip
-// from 2100,7530 to 5850,7980.
+// from 2100,7530 to 7230,7980.
 #include "media/Pictures.h"
 #include "media/art/ArtKit.h"
 
@@ -277,7 +277,7 @@ void drawBridge(QPainter& p, QSize size, Power power)
 
     // right lower panel, identity strip and status strip
     metalPanel(p, QRectF(648, 456, 142, 76), QColor(70, 76, 90));
-    p.fillRect(QRectF(140, 502, 250, 30), QColor(14, 16, 22));
+    p.fillRect(QRectF(140, 502, 342, 30), QColor(14, 16, 22));
     p.setPen(QPen(QColor(60, 66, 80), 2));
     p.setBrush(QColor(150, 180, 150));
     p.drawRoundedRect(kStatus.adjusted(-2, -2, 2, 2), 4, 4);

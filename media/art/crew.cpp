@@ -1396,7 +1396,7 @@ QImage consolaImagem(bool acesa)
         led(p, QRectF(486, 283, 8, 8), luz, 1);
 
         // the commander's plate and the profession panel
-        caixaPainel(p, QRectF(562, 56, 224, 44), painel, aro, 5);
+        caixaPainel(p, QRectF(562, 56, 224, 54), painel, aro, 5);
         caixaPainel(p, QRectF(506, 126, 280, 126), painel, aro);
         recesso(p, QRectF(510, 145, 270, 34));
         recesso(p, QRectF(510, 205, 120, 19));

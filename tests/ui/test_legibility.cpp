@@ -1,6 +1,7 @@
-// Texts read where the game shows them: the two commander cards hold the widest values their
-// fields take, the crew navigator's caption stands whole between its arrows, and every colour
-// the bridge's hover help gives a command key reads on that key's face.
+// Texts read where the game shows them: the two commander cards, the bridge's identity strip and
+// the crew screen's commander plate hold the widest values their fields take, the crew
+// navigator's caption stands whole between its arrows, and every colour the bridge's hover help
+// gives a command key reads on what is drawn under it.
 #include "DbFixture.h"
 #include "bridge/DispFichaCmd.h"
 #include "bridge/PonteComando.h"
@@ -125,7 +126,14 @@ private slots:
               doca.LabelExp, doca.LabelCulturaText, doca.LabelCultura, doca.LabelVerbaText, doca.LabelEuro1,
               doca.LabelVerba, doca.LabelTripText, doca.LabelTotTripulantes});
 
+        // the bridge's identity strip and the crew screen's commander plate show the same fields
+        PonteComando& ponte = g.abre<PonteComando>("PonteComando");
+        QCOMPARE(ponte.LabelDisplayNomeNave->Caption(), nave);
+        mede({ponte.LabelTextComandante, ponte.LabelDisplayComandante, ponte.LabelDisplayNomeNave});
+
         GereTripulantes& tripulantes = g.abre<GereTripulantes>("GereTripulantes");
+        QCOMPARE(tripulantes.LabelDisplayNomeComandante->Caption(), nome);
+        mede({tripulantes.LabelDisplayNomeComandante});
         crew::NavegadorDados* nav = tripulantes.DataTripulantesNav;
         const QRect legenda = nav->captionRect();
         if (nav->fontMetrics().horizontalAdvance(nav->Caption()) > legenda.width() ||
