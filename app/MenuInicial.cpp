@@ -420,7 +420,7 @@ void MenuInicial::SSCommandSubmeter_Click() {
 
     // The enrolment stores the commander, replaces the crew and completes the commander's row:
     // all of it or none, so that a failure never leaves the ship without its crew table.
-    Inscricao fim = Inscricao::Falhou;
+    Enrolment fim = Enrolment::Failed;
     bool comandanteGravado = false;
     const int16_t aceiteAntes = InscricaoAceite;
     const QString msgAntes = MsgMenu;
@@ -437,14 +437,14 @@ void MenuInicial::SSCommandSubmeter_Click() {
             ok = ok && DataCmdContrat.Refresh();
             if (ok && DataCmdContrat.RecordCount() == 0)
                 ok = DataCmdContrat.AddNew() && DataCmdContrat.set("Nome", nome) && DataCmdContrat.Update();
-            if (ok) fim = gravaDadosCmd();
-            if (fim == Inscricao::Aceite && !t.commit()) fim = Inscricao::Falhou;
+            if (ok) fim = GravaDadosCmd();
+            if (fim == Enrolment::Accepted && !t.commit()) fim = Enrolment::Failed;
         }
         DataComando.CancelUpdate();
         DataCmdContrat.CancelUpdate();
     }
 
-    if (fim == Inscricao::Aceite) {
+    if (fim == Enrolment::Accepted) {
         SSCommandSubmeter->setEnabled(false);
         Toca(SomSeleccao);
         ctx().MsgBox(QStringLiteral("Inscrição efectuada."), ui::vbInformation, TituloCPU);
@@ -458,18 +458,16 @@ void MenuInicial::SSCommandSubmeter_Click() {
         for (ui::TextBox* b : {TextNomeComandante, TextIdade, TextNomeNave, TextCompanhia}) b->DataChanged = true;
     DataCmdContrat.Refresh();
     DataIniContrat.Refresh();
-    if (fim == Inscricao::Falhou) ctx().MsgBox(MsgProblemasContacto, ui::vbInformation, TituloCPU);
+    if (fim == Enrolment::Failed) ctx().MsgBox(MsgProblemasContacto, ui::vbInformation, TituloCPU);
 }
 
-bool MenuInicial::GravaDadosCmd() { return gravaDadosCmd() == Inscricao::Aceite; }
-
-MenuInicial::Inscricao MenuInicial::gravaDadosCmd() {
+MenuInicial::Enrolment MenuInicial::GravaDadosCmd() {
     DataCmdContrat.Index("IndContratado");
-    if (!DataCmdContrat.Seek("=", DataComando.getText("Nome"))) return Inscricao::Falhou;
+    if (!DataCmdContrat.Seek("=", DataComando.getText("Nome"))) return Enrolment::Failed;
     if (DataCmdContrat.NoMatch()) {
         ctx().MsgBox(QStringLiteral("Verifique os dados fornecidos á ORX para apreciação"), ui::vbOKOnly,
                      QStringLiteral("Comandante não identificado."));
-        return Inscricao::NaoIdentificado;
+        return Enrolment::NotIdentified;
     }
     CmdFoto->assignPicture(CmdFoto2->Picture());
     const bool ok = DataCmdContrat.Edit() && DataCmdContrat.set("Profissao", "Comandante") &&
@@ -478,10 +476,10 @@ MenuInicial::Inscricao MenuInicial::gravaDadosCmd() {
                     DataCmdContrat.set("StatusA", "em Missão") && DataCmdContrat.set("StatusB", "Activo") &&
                     DataCmdContrat.set("Area", "Ponte Comando") && DataCmdContrat.set("Valor", 100000) &&
                     DataCmdContrat.Update();
-    if (!ok) return Inscricao::Falhou;
+    if (!ok) return Enrolment::Failed;
     InscricaoAceite = 1;
     MsgMenu = QStringLiteral("Inscrição aceite no [Cmd] - Novo Jogo.");
-    return Inscricao::Aceite;
+    return Enrolment::Accepted;
 }
 
 // ---- The photo chooser -----------------------------------------------------------------

@@ -11,8 +11,9 @@ class MenuInicial : public ui::Form {
 public:
     explicit MenuInicial(ui::GameContext& c) : Form(c, QStringLiteral("MenuInicial")) {}
 
-    // Completes the commander's crew row after the enrolment; false when it is not accepted.
-    bool GravaDadosCmd();
+    // Completes the commander's crew row after the enrolment.
+    enum class Enrolment { Accepted, NotIdentified, Failed };
+    Enrolment GravaDadosCmd();
     // The new-game rewrites and the loads of the saved game (run by "INICIAR" and "CONTINUAR").
     bool InicializaTabelas();
     bool InicializaTabShip();
@@ -94,8 +95,6 @@ protected:
     void Form_Load() override;
 
 private:
-    enum class Inscricao { Aceite, NaoIdentificado, Falhou };
-    Inscricao gravaDadosCmd();
     struct Botao {
         ui::SSCommand*& slot;
         const char* nome;

@@ -90,24 +90,6 @@ void caixa(ui::GameContext& ctx, const QString& titulo) { ctx.MsgBox(MsgArquivoC
 
 }  // namespace
 
-const QStringList& chavesVariaveis() {
-    static const QStringList keys = [] {
-        QStringList k;
-        for (const Guardada& g : kGuardadas) k << QString::fromLatin1(g.chave);
-        return k;
-    }();
-    return keys;
-}
-
-const QStringList& chavesReservas() {
-    static const QStringList keys = [] {
-        QStringList k;
-        for (state::Reserve r : state::kReserves) k << QString::fromLatin1(state::stockKey(r));
-        return k;
-    }();
-    return keys;
-}
-
 bool escreveVariaveis(Database& db, const Vars& vars, Faltas& faltas) {
     for (const Guardada& g : kGuardadas)
         if (!escreve(db, "Variaveis", QString::fromLatin1(g.chave), colunaDe(g.variavel), valorDe(vars, g.variavel),

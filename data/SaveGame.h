@@ -20,10 +20,6 @@ inline const QString TituloReinstalarORX = QStringLiteral("É conveniente reinst
 inline const QString TituloReinstalarVia = QStringLiteral("É conveniente reinstalar o jogo: A Via Tarsa.");
 inline const QString MsgArquivoCorrompido = QStringLiteral("Arquivo Corrompido!");
 
-// The 18 Variaveis keys and the five reserve keys, in save and load order.
-const QStringList& chavesVariaveis();
-const QStringList& chavesReservas();
-
 // Saves: each runs in one transaction and shows one box per missing row, in key order, once
 // the rows are stored. False when the rows could not be written (nothing is then changed).
 bool GravaTabVariaveis(ui::GameContext& ctx);

@@ -266,12 +266,6 @@ FormRegistry& GameContext::forms() {
 
 void FormRegistry::registerFactory(const QString& name, Factory f) { factories()[name] = std::move(f); }
 bool FormRegistry::known(const QString& name) { return factories().count(name) > 0; }
-QStringList FormRegistry::knownNames() {
-    QStringList out;
-    for (auto& [k, v] : factories()) out << k;
-    return out;
-}
-
 Form* FormRegistry::find(const QString& name) {
     auto it = forms_.find(name);
     if (it != forms_.end()) return it->second.get();

@@ -81,8 +81,6 @@ public:
     void setPicture(const QPixmap& p);
     void setScale(const Scale& s) { scale_ = s; }
     const Scale& scale() const { return scale_; }
-    void setKeyPreview(bool on) { keyPreview_ = on; }
-    bool keyPreview() const { return keyPreview_; }
 
     // Inner size in pixels.
     QSize clientSizePx() const;
@@ -152,7 +150,6 @@ private:
     QString caption_;
     BorderStyle borderStyle_ = bsFixedSingle;
     bool controlBox_ = true, minButton_ = false, maxButton_ = false, showInTaskbar_ = true;
-    bool keyPreview_ = false;
     bool centred_ = false;
     double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     QColor backColor_ = QColor(0xC0, 0xC0, 0xC0);
@@ -178,7 +175,6 @@ public:
 
     static void registerFactory(const QString& name, Factory f);
     static bool known(const QString& name);
-    static QStringList knownNames();
 
     // Null when no such screen has been built: its exits stay inactive.
     Form* find(const QString& name);

@@ -1605,47 +1605,6 @@ QImage portraitImage(QSize size, const FaceParams& f)
     return paint(size, Qt::black, [&](QPainter& p) { portrait(p, QRectF(0, 0, size.width(), size.height()), f); });
 }
 
-FaceParams randomFace(uint32_t seed, int female)
-{
-    Rng r(seed);
-    FaceParams f;
-    f.female = female < 0 ? r.chance(0.5) : female == 1;
-    static const QColor skins[] = {{255, 224, 196}, {241, 194, 160}, {224, 172, 135}, {198, 140, 100},
-                                   {160, 105, 70},  {120, 80, 55},   {90, 60, 40},    {232, 190, 150}};
-    static const QColor hairs[] = {{25, 20, 18}, {60, 40, 25}, {110, 70, 35}, {170, 120, 60}, {215, 180, 110},
-                                   {150, 60, 30}, {90, 85, 85}, {40, 30, 30}};
-    static const QColor eyes[] = {{70, 50, 30}, {40, 90, 140}, {60, 110, 70}, {110, 80, 40}, {50, 40, 35}, {90, 120, 150}};
-    static const QColor clothes[] = {{40, 60, 110}, {110, 30, 40}, {40, 90, 60}, {70, 70, 80}, {150, 110, 40},
-                                     {80, 40, 100}, {30, 100, 120}, {120, 70, 40}};
-    static const QColor backs[] = {{70, 80, 100}, {90, 70, 60}, {50, 80, 80}, {100, 100, 110}, {60, 60, 90}, {90, 90, 70}};
-    f.skin = skins[r.below(8)];
-    f.hair = hairs[r.below(8)];
-    f.eyes = eyes[r.below(6)];
-    f.clothes = clothes[r.below(8)];
-    f.background = backs[r.below(6)];
-    f.age = r.range(0.1, 0.85);
-    if (f.female) {
-        static const int styles[] = {2, 3, 5, 8, 4, 1};
-        f.hairStyle = styles[r.below(6)];
-        f.beard = 0;
-    } else {
-        static const int styles[] = {0, 1, 4, 6, 7, 1, 7};
-        f.hairStyle = styles[r.below(7)];
-        f.beard = r.chance(0.45) ? 1 + r.below(4) : 0;
-    }
-    f.glasses = r.chance(0.25);
-    f.faceWidth = r.range(0.88, 1.12);
-    f.jaw = f.female ? r.range(0.1, 0.5) : r.range(0.4, 1.0);
-    f.nose = r.range(0.8, 1.25);
-    f.mouthWidth = r.range(0.85, 1.2);
-    f.smile = r.range(-0.3, 0.9);
-    f.eyeSpacing = r.range(0.9, 1.1);
-    f.browWeight = r.range(0.7, 1.4);
-    f.uniform = r.below(4);
-    f.headTurn = r.range(-0.6, 0.6);
-    return f;
-}
-
 // ---- animation strips --------------------------------------------------------------------
 
 QImage strip3x3(QSize cell, const std::function<void(QPainter&, const QRectF&, int)>& drawFrame)

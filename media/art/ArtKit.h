@@ -193,8 +193,6 @@ struct FaceParams {
 // A head-and-shoulders portrait filling `r`.
 void portrait(QPainter& p, const QRectF& r, const FaceParams& f);
 QImage portraitImage(QSize size, const FaceParams& f);
-// A plausible, distinct person for a seed (skin, hair, features, clothes all vary).
-FaceParams randomFace(uint32_t seed, int female = -1 /* -1 either, 0 man, 1 woman */);
 
 // ---- animation strips --------------------------------------------------------------------
 

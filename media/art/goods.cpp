@@ -1,5 +1,5 @@
 // The 32 goods of the ship's cargo and the platforms, and the effect pictures of the flight
-// screen's info image that subsystems 1-3 show.
+// screen's info image.
 //
 // Bitmaps, goods (64x64 each):
 //   85 Engenharia kit   86 Robotica kit    87 Geradores kit    88 Habitat kit

@@ -64,7 +64,7 @@ private slots:
 };
 
 void TestInstalledFile::schemaNamesAreWhole() {
-    // The 17 tables, and the columns every other Part counts on.
+    // The 17 tables, and the columns the screens read and write.
     const std::vector<data::Table>& s = data::schema();
     QCOMPARE(int(s.size()), 17);
     QCOMPARE(int(data::findTable(u"Plataformas")->columns.size()), 45);  // the key and 44 int16 columns

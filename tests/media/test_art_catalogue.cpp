@@ -24,8 +24,8 @@ struct Named {
     int width, height;
 };
 
-// The numbered pictures of subsystems 1 to 3, as the catalogue lists them; where it gives no
-// size, the size the screens are laid out for.
+// The numbered pictures of the start menu, the bridge and its displays, and the flight screen, as
+// the asset catalogue lists them; where it gives no size, the size the screens are laid out for.
 const NumberedRange kNumbered[] = {
     {80, 82, PictureKind::Bitmap, 79, 82},
     {83, 83, PictureKind::Bitmap, 85, 86},
@@ -247,23 +247,24 @@ private slots:
         checkDrawn(media::namedPictureImage(name), size);
     }
 
-    // The lists above follow the catalogue; when the catalogue is at hand, nothing of it is left out.
+    // The lists above follow the asset catalogue: none of its pictures of these screens is left out.
     void catalogueRowsAreAllCovered()
     {
-        QFile f(QStringLiteral(ORX_SOURCE_DIR "/../shared/assets/catalogue.tsv"));
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) QSKIP("the asset catalogue is not beside the sources");
+        QFile f(QStringLiteral(ORX_SOURCE_DIR "/tests/media/pictures_in_use.tsv"));
+        QVERIFY2(f.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(f.fileName()));
         QSet<int> numbered;
         for (const NumberedRange& r : kNumbered)
             for (int id = r.first; id <= r.last; ++id) numbered.insert(id);
         QSet<QString> windows;
         for (const Named& n : kWindow) windows.insert(QString::fromUtf8(n.name));
-        static const QRegularExpression ours(QStringLiteral("(^|,)\\s*[123]\\."));
         QTextStream in(&f);
-        in.readLine();   // header
+        in.setEncoding(QStringConverter::Utf8);
         int rows = 0;
         while (!in.atEnd()) {
-            const QStringList c = in.readLine().split('\t');
-            if (c.size() < 6 || !ours.match(c[5]).hasMatch()) continue;
+            const QString line = in.readLine();
+            if (line.startsWith('#') || line.startsWith(QLatin1String("kind\t")) || line.isEmpty()) continue;
+            const QStringList c = line.split('\t');
+            QVERIFY2(c.size() >= 2, qPrintable("row without an id: " + line));
             const QString& kind = c[0];
             if (kind == QLatin1String("bitmap") || kind == QLatin1String("icon") || kind == QLatin1String("strip")) {
                 QVERIFY2(numbered.contains(c[1].toInt()), qPrintable("catalogue picture missing: " + c[1]));
