@@ -308,8 +308,6 @@ void MenuInicial::Form_Load() {
 
 // ---- The menu ------------------------------------------------------------------------------
 
-void MenuInicial::Toca(int16_t id) { media::Toca(ctx(), id); }
-
 void MenuInicial::vaiParaPonte() {
     ui::Form* ponte = ctx().forms().find(QStringLiteral("PonteComando"));
     if (!ponte) return;
@@ -318,7 +316,7 @@ void MenuInicial::vaiParaPonte() {
 }
 
 void MenuInicial::SSCommandNovoJogo_Click() {
-    Toca(SomMenu);
+    media::playSound(ctx(), SomMenu);
     if (InscricaoAceite != 1) {
         MsgMenu = QStringLiteral("Não efectuou a sua inscrição atravez do Botão: [Dados Cmd], ou seja não forneceu "
                                  "os dados necessários á ORX.");
@@ -337,7 +335,7 @@ void MenuInicial::SSCommandNovoJogo_Click() {
 }
 
 void MenuInicial::SSCommandAbreJogo_Click() {
-    Toca(SomMenu);
+    media::playSound(ctx(), SomMenu);
     const int tripulantes = DataIniContrat.isOpen() ? DataIniContrat.RecordCount() : -1;
     bool ok = tripulantes >= 0;
     if (ok && tripulantes <= 1) {
@@ -365,7 +363,7 @@ bool MenuInicial::ConsultaTabVariaveis() { return data::ConsultaTabVariaveis(ctx
 bool MenuInicial::ConsultaTabACNave() { return data::ConsultaTabACNave(ctx()); }
 
 void MenuInicial::SSCommandVideo_Click() {
-    Toca(SomMenu);
+    media::playSound(ctx(), SomMenu);
     for (ui::Control* c : std::initializer_list<ui::Control*>{SSCommandAbreJogo, SSCommandRecord, SSCommandEquipa,
                                                                SSCommandAjuda, SSCommandArgumento, TextNovoNivel})
         c->hide();
@@ -383,18 +381,18 @@ void MenuInicial::SSCommandAjuda_Click() { AbreManual(); }
 void MenuInicial::SSCommandArgumento_Click() { AbreManual(); }
 
 void MenuInicial::SSCommandRecord_Click() {
-    Toca(SomMenu);
+    media::playSound(ctx(), SomMenu);
     if (ui::Form* f = ctx().forms().find(QStringLiteral("TabRecordes"))) f->Show();
 }
 
 void MenuInicial::SSCommandEquipa_Click() {
-    Toca(SomMenu);
+    media::playSound(ctx(), SomMenu);
     SSPanelEquipa->show();
     SSPanelEquipa->raise();
 }
 
 void MenuInicial::SSCommandSaida_Click() {
-    Toca(SomMenu);
+    media::playSound(ctx(), SomMenu);
     ui::GameContext& c = ctx();
     Unload();
     if (ui::Form* f = c.forms().find(QStringLiteral("Despedida"))) f->Show();
@@ -403,7 +401,7 @@ void MenuInicial::SSCommandSaida_Click() {
 // ---- The enrolment ---------------------------------------------------------------------
 
 void MenuInicial::FechaSubmeter_Click() {
-    Toca(SomSeleccao);
+    media::playSound(ctx(), SomSeleccao);
     SSPanelDadosComandante->hide();
 }
 
@@ -446,7 +444,7 @@ void MenuInicial::SSCommandSubmeter_Click() {
 
     if (fim == Enrolment::Accepted) {
         SSCommandSubmeter->setEnabled(false);
-        Toca(SomSeleccao);
+        media::playSound(ctx(), SomSeleccao);
         ctx().MsgBox(QStringLiteral("Inscrição efectuada."), ui::vbInformation, TituloCPU);
         return;
     }
@@ -534,22 +532,22 @@ void MenuInicial::mostraCreditos(bool autores, bool cartao, bool livro, bool pag
 }
 
 void MenuInicial::AcercaEquipa_Click() {
-    Toca(SomMenu);
+    media::playSound(ctx(), SomMenu);
     mostraCreditos(true, false, false, false, false);
 }
 
 void MenuInicial::AcercaColaboradores_Click() {
-    Toca(SomMenu);
+    media::playSound(ctx(), SomMenu);
     mostraCreditos(false, true, true, true, false);  // a book page already shown stays
 }
 
 void MenuInicial::Dedicatoria_Click() {
-    Toca(SomMenu);
+    media::playSound(ctx(), SomMenu);
     mostraCreditos(false, true, false, false, true);
 }
 
 void MenuInicial::SSCommandFechaEquipa_Click() {
-    Toca(SomSeleccao);
+    media::playSound(ctx(), SomSeleccao);
     mostraCreditos(false, true, false, false, false);
     SSPanelEquipa->hide();
 }

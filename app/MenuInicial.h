@@ -106,7 +106,6 @@ private:
     void buildMenu();
     void buildEnrolment();
     void buildCredits();
-    void Toca(int16_t id);
     void AbreManual();
     // The credits panel's parts, shown or hidden together by its views.
     void mostraCreditos(bool autores, bool cartao, bool livro, bool paginas, bool dedicatoria);

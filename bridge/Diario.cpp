@@ -147,7 +147,7 @@ void Diario::MostraData() {
 }
 
 bool Diario::abreFicheiro(const ui::FileListBox* lista, const QString& filtro) {
-    media::Toca(ctx(), SomMusica);
+    media::playSound(ctx(), SomMusica);
     const QString nome = lista->FileName();
     if (nome.isEmpty()) return false;
     CommonDialog1.Filter = filtro;

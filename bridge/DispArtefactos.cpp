@@ -147,11 +147,11 @@ void DispArtefactos::BotUsaArt_Click() {
     const QString nome = DataArtefactos.hasRow() ? DataArtefactos.getText("Nome") : QString();
     const int64_t numArt = DataArtefactos.hasRow() ? DataArtefactos.getInt("NumArt") : 0;
     if (numArt < 1) {
-        media::Toca(ctx(), SomSeleccao);
+        media::playSound(ctx(), SomSeleccao);
         LabelInfo->setCaption(QStringLiteral("Este Artefacto não está disponivel "));
         return;
     }
-    media::Toca(ctx(), SomUsoArtefacto);
+    media::playSound(ctx(), SomUsoArtefacto);
     if (!aplicaEfeito(nome)) return;
 
     // the unit is spent on the row that was in view, whatever the effect found

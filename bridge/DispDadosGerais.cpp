@@ -256,7 +256,7 @@ void DispDadosGerais::ListArea_Click(int n) {
     if (i < 0 || i >= int(itens.size())) return;
     const Artigo& a = itens[size_t(i)];
 
-    media::Toca(ctx(), SomClique);
+    media::playSound(ctx(), SomClique);
     FotoStocks->setPicture(media::picture(a.imagem));
     LabelInfo->setCaption(a.info);
 

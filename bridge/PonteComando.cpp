@@ -455,7 +455,7 @@ void PonteComando::wireHelp()
     BotListaPC->MouseMove = [this](int, int, double, double) {
         LabelMensagens->setCaption(QStringLiteral("Visualização das Plataformas Comerciais para consulta."));
     };
-    ImageORXglobo->MouseMove = [this](int, int, double, double) { media::Toca(ctx(), 1400); };
+    ImageORXglobo->MouseMove = [this](int, int, double, double) { media::playSound(ctx(), 1400); };
 }
 
 void PonteComando::Form_Load()
@@ -478,7 +478,7 @@ void PonteComando::abreJanela(const char* nome, int16_t som)
 {
     ui::Form* f = ecra(nome);
     if (!f) return;
-    media::Toca(ctx(), som);
+    media::playSound(ctx(), som);
     f->Show();
 }
 
@@ -486,7 +486,7 @@ void PonteComando::passaPara(const char* nome, int16_t som)
 {
     ui::Form* f = ecra(nome);
     if (!f) return;
-    media::Toca(ctx(), som);
+    media::playSound(ctx(), som);
     f->setVisible(true);
     Hide();
     f->Show();
@@ -494,7 +494,7 @@ void PonteComando::passaPara(const char* nome, int16_t som)
 
 void PonteComando::LabelCodigo_Click()
 {
-    media::Toca(ctx(), 19);
+    media::playSound(ctx(), 19);
     FundoPonte->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{
              ImageAreas, LabelAcesso2, LabelAcesso3, LabelAcesso4, LabelAcesso5, LabelAcesso6, LabelLab, LabelStk,
@@ -506,16 +506,16 @@ void PonteComando::LabelCodigo_Click()
 
 void PonteComando::LabelAcesso2_Click()
 {
-    media::Toca(ctx(), 1394);
+    media::playSound(ctx(), 1394);
     AnaliseTripulantes();
     DataConfere.Index("IndArea");
     DataConfere.Seek("=", kPostoPiloto);
     if (DataConfere.NoMatch()) {
-        media::Toca(ctx(), 105);
+        media::playSound(ctx(), 105);
         return;
     }
     if (PontosNavegacao != 1) {
-        media::Toca(ctx(), 104);
+        media::playSound(ctx(), 104);
         LabelVerifica->setForeColor(corLaranjaClaro());
         LabelVerifica->show();
         return;
@@ -541,15 +541,15 @@ void PonteComando::LabelAcesso3_Click()
         relatorio(QStringLiteral(" "));
         ImageAreas->setPicture(ImageORXOnOff->Picture());
         ImageORXglobo->show();
-        media::Toca(ctx(), 25);
-        media::Toca(ctx(), 36);
+        media::playSound(ctx(), 25);
+        media::playSound(ctx(), 36);
         estacao->setVisible(true);
         Hide();
         Unload();
         estacao->Show();
         return;
     }
-    media::Toca(ctx(), 1396);
+    media::playSound(ctx(), 1396);
     ImageORXglobo->hide();
     ImageAreas->setPicture(ImageORXOffOn->Picture());
     relatorio(QStringLiteral("Não se encontra no Sector Solar proximo da [ORX] para poder ter acesso á Estação "
@@ -562,7 +562,7 @@ void PonteComando::LabelAcesso5_Click() { passaPara("ReparaNave", 1394); }
 
 void PonteComando::LabelAcesso6_Click()
 {
-    media::Toca(ctx(), 30);
+    media::playSound(ctx(), 30);
     for (const char* nome : {"RotasNavegacao", "ConstrucaoORX", "ReparaNave", "GereTripulantes"})
         if (ui::Form* f = ctx().forms().created(QString::fromLatin1(nome))) f->Unload();
     ui::GameContext& c = ctx();
@@ -588,7 +588,7 @@ void PonteComando::LabelActivaMedicina_Click() { activa(kMedicina); }
 void PonteComando::activa(const Activacao& a)
 {
     PainelAstral->hide();
-    media::Toca(ctx(), a.som);
+    media::playSound(ctx(), a.som);
     DataConfere.Refresh();
     DataVerificaNave.Refresh();
     if (a.analisaTripulantes) AnaliseTripulantes();
@@ -639,7 +639,7 @@ void PonteComando::activa(const Activacao& a)
 
 void PonteComando::LabelVerifica_Click()
 {
-    media::Toca(ctx(), 1395);
+    media::playSound(ctx(), 1395);
     DataConfere.Refresh();
     DataVerificaNave.Refresh();
     AnaliseTripulantes();
@@ -736,7 +736,7 @@ void PonteComando::VessaTestaNave()
     DataConfere.Index("IndArea");
     DataConfere.Seek("=", kPostoPiloto);
     if (DataConfere.NoMatch()) {
-        media::Toca(ctx(), 105);
+        media::playSound(ctx(), 105);
         PontosNavegacao = 100;
         relatorio(QStringLiteral("Sem Piloto o Sistema de Navegação não Responde."));
         return;
@@ -758,7 +758,7 @@ void PonteComando::VessaTestaNave()
     };
     for (const Nivel& n : niveis) {
         if (s < n.de || s > n.ate) continue;
-        media::Toca(ctx(), n.som);
+        media::playSound(ctx(), n.som);
         if (n.pronto) PontosNavegacao = 1;
         relatorio(QString::fromUtf8(n.texto));
         return;
@@ -773,7 +773,7 @@ void PonteComando::TimerSomFundo_Timer()
     media::ParaSom(ctx());
     const int n = ctx().draw(44, 1);
     ImagensAstrais->setPicture(media::picture(1313 + n));
-    if (const int som = somAstral(n)) media::Toca(ctx(), int16_t(som));
+    if (const int som = somAstral(n)) media::playSound(ctx(), int16_t(som));
 
     const int e = state::toInt16(ctx().vars.NivelEnergia);
     for (const BandaEnergia& b : kBandas) {

@@ -38,8 +38,6 @@ QPixmap janela(const QString& control) { return media::namedPicture(QStringLiter
 
 DispDesistencias::DispDesistencias(ui::GameContext& ctx) : Form(ctx, QStringLiteral("DispDesistencias")) {}
 
-void DispDesistencias::toca(int16_t id) { media::Toca(ctx(), id); }
-
 void DispDesistencias::build()
 {
     setCaption(QStringLiteral("Desistencias de tripulantes"));
@@ -120,7 +118,7 @@ void DispDesistencias::Form_Load()
 
 void DispDesistencias::BotIniciar_Click()
 {
-    toca(27);
+    media::playSound(ctx(), 27);
     BotIniciar->hide();
     DataCredCmd.Refresh();
     DataDesiste.Refresh();
@@ -157,7 +155,7 @@ void DispDesistencias::BotIniciar_Click()
 
 void DispDesistencias::BotPagar_Click()
 {
-    toca(27);
+    media::playSound(ctx(), 27);
     BotPagar->hide();
     // The money is read again and written at once; nothing holds it back from going negative.
     DataCredCmd.Refresh();
@@ -173,10 +171,10 @@ void DispDesistencias::BotPagar_Click()
 void DispDesistencias::BotRegeitar_Click()
 {
     bool erro = false;
-    toca(27);
+    media::playSound(ctx(), 27);
     DecisaoTomada = 1;
     if (!DataDesiste.hasRow()) {
-        toca(108);
+        media::playSound(ctx(), 108);
         ctx().MsgBox(QStringLiteral("Tripulante arrependido..."), ui::vbExclamation, QStringLiteral("Info. Vessa"));
     } else {
         erro = !DataDesiste.Delete();
@@ -199,7 +197,7 @@ void DispDesistencias::voltaAoEcra()
 
 void DispDesistencias::BotSair_Click()
 {
-    toca(27);
+    media::playSound(ctx(), 27);
     voltaAoEcra();
     Unload();
 }

@@ -40,6 +40,5 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
-    void toca(int16_t id);
     void voltaAoEcra();
 };

@@ -43,8 +43,6 @@ const Lugar kLugares[] = {
 
 GereTripulantes::GereTripulantes(ui::GameContext& ctx) : Form(ctx, QStringLiteral("GereTripulantes")) {}
 
-void GereTripulantes::toca(int16_t id) { media::Toca(ctx(), id); }
-
 void GereTripulantes::aviso(const QString& texto) { LabelAvisoNTripulantes->setCaption(texto); }
 
 // ------------------------------------------------------------------------------- build
@@ -530,7 +528,7 @@ void GereTripulantes::preencheNomes()
 
 void GereTripulantes::BotaoVerificaTripulantes_Click()
 {
-    toca(27);
+    media::playSound(ctx(), 27);
     TimerGTEVisual3->setEnabled(true);
     DataComandante.Refresh();
     ExpComandante = state::toInt16(DataComandante.getNumber("Experiencia"));
@@ -550,7 +548,7 @@ void GereTripulantes::BotaoVerificaTripulantes_Click()
         chamadaFeita_ = true;
         preencheNomes();
     } else {
-        toca(106);
+        media::playSound(ctx(), 106);
         actualizaOrdens();
     }
     const auto& vars = ctx().vars;
@@ -668,7 +666,7 @@ void GereTripulantes::DesactivaArea3_Click()
 {
     ui::Form* ponte = ctx().forms().find(QStringLiteral("PonteComando"));
     if (!ponte) return;
-    toca(25);
+    media::playSound(ctx(), 25);
     fechaBiblioteca();
     ponte->setVisible(true);
     Hide();
@@ -680,8 +678,8 @@ void GereTripulantes::BotArea4_Click()
 {
     ui::Form* reparacao = ctx().forms().find(QStringLiteral("ReparaNave"));
     if (!reparacao) return;
-    toca(25);
-    toca(113);
+    media::playSound(ctx(), 25);
+    media::playSound(ctx(), 113);
     fechaBiblioteca();
     RepoePosObjs();
     reparacao->setVisible(true);
@@ -695,7 +693,7 @@ void GereTripulantes::BotArea4_Click()
 void GereTripulantes::abreJanela(const QString& nome)
 {
     if (ui::Form* f = ctx().forms().find(nome)) {
-        toca(25);
+        media::playSound(ctx(), 25);
         f->Show();
     }
 }
@@ -715,7 +713,7 @@ void GereTripulantes::ListArea_Click(int lista)
     aviso(QStringLiteral(" "));
     const int indice = l->ListIndex();
     if (indice < 0 || indice >= l->ListCount()) return;
-    toca(1400);
+    media::playSound(ctx(), 1400);
     if (!DataTripulantes.hasRow()) return;
     if (lista == 4)
         ordemCuidados(indice);
@@ -760,7 +758,7 @@ void GereTripulantes::ordemAptidao(int lista, int indice)
         case crew::Efeito::Nota: aviso(QString::fromUtf8(a.nota)); break;
         case crew::Efeito::Vacinas:
             if (ui::Form* f = ctx().forms().find(QStringLiteral("VacinasDescobertas"))) {
-                toca(25);
+                media::playSound(ctx(), 25);
                 f->Show();
             }
             break;
@@ -813,7 +811,7 @@ void GereTripulantes::ordemCuidados(int indice)
 
 void GereTripulantes::BotNovaProf_Click()
 {
-    toca(27);
+    media::playSound(ctx(), 27);
     ListProfissoes->show();
     ListProfissoes->setEnabled(true);
     ListProfissoes->raise();
@@ -823,7 +821,7 @@ void GereTripulantes::ListProfissoes_Click()
 {
     const int i = ListProfissoes->ListIndex();
     if (i < 0) return;
-    toca(112);
+    media::playSound(ctx(), 112);
     NovaProfissao = ListProfissoes->List(i);
     ListProfissoes->hide();
 }
@@ -833,18 +831,18 @@ void GereTripulantes::ListProfissoes_Click()
 void GereTripulantes::BotaoDespede_Click()
 {
     bool erro = false;
-    toca(27);
-    toca(107);
+    media::playSound(ctx(), 27);
+    media::playSound(ctx(), 107);
     const int resposta = ctx().MsgBox(QStringLiteral("Quer mesmo despedir este elemento da tripulação ?"),
                                       ui::vbYesNo | ui::vbCritical | ui::vbDefaultButton2,
                                       QStringLiteral("Despedimentos"));
     data::View& v = DataTripulantes;
     if (resposta != ui::vbYes) {
-        toca(110);
+        media::playSound(ctx(), 110);
         ctx().MsgBox(QStringLiteral("Elemento activo! "), ui::vbInformation, QStringLiteral("Operação anulada !"));
     } else if (!v.hasRow()) {
         erro = true;
-        toca(108);
+        media::playSound(ctx(), 108);
         ctx().MsgBox(QStringLiteral("Despedimento inválido"), ui::vbExclamation,
                      QStringLiteral("Não existem tripulantes para despedir !"));
     } else {
@@ -854,7 +852,7 @@ void GereTripulantes::BotaoDespede_Click()
         if (!comandante && saude >= 50 && statusB == QLatin1String("Inactivo")) {
             erro |= !v.Delete();
             erro |= !v.MoveLast();
-            toca(109);
+            media::playSound(ctx(), 109);
             ctx().MsgBox(QStringLiteral("O tripulante aguarda transferência para a ORX, e deixa de estar disponivel "
                                         "para qualquer acção !"),
                          ui::vbExclamation, QStringLiteral("Tripulante Despedido!"));
@@ -893,7 +891,7 @@ void GereTripulantes::BotaoDespede_Click()
 
 void GereTripulantes::BotBiblioteca_Click()
 {
-    toca(27);
+    media::playSound(ctx(), 27);
     TimerMusica->setEnabled(false);
     ListBiblioteca->Clear();
     data::View& b = DataBiblioteca;
@@ -917,7 +915,7 @@ void GereTripulantes::ListBiblioteca_Click()
     DataBiblioteca.Index("IndSonda");
     DataBiblioteca.Seek("=", ListBiblioteca->List(i));
     ctx().vars.EstudoBiblioteca = 1;
-    toca(142);
+    media::playSound(ctx(), 142);
     TimerMusica->setEnabled(true);
     SSPanelBibli->show();
     MudaPosObjs();
@@ -925,13 +923,13 @@ void GereTripulantes::ListBiblioteca_Click()
 
 void GereTripulantes::BotFechaBibli_Click()
 {
-    toca(27);
+    media::playSound(ctx(), 27);
     fechaBiblioteca();
     RepoePosObjs();
     ListBiblioteca->hide();
 }
 
-void GereTripulantes::TimerMusica_Timer() { toca(142); }
+void GereTripulantes::TimerMusica_Timer() { media::playSound(ctx(), 142); }
 
 void GereTripulantes::colocaLinhaSaude(bool bibliotecaAberta)
 {

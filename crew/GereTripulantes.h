@@ -126,7 +126,6 @@ private:
     QString nomeComandante();
     bool eComandante();
     void aviso(const QString& texto);
-    void toca(int16_t id);
 
     bool chamadaFeita_ = false;   // the crew call has enabled the orders
     bool escondido_ = false;      // hidden behind another window since the last show

@@ -187,7 +187,7 @@ void RotasNavegacao::loseGame(const QString& caption, bool withSound) {
     setVisible(true);
     SSPanelJogoPerdido->setVisible(true);
     if (withSound && SomFimJogoTocado == 0) {
-        media::Toca(ctx(), 10);  // SomFimContacto
+        media::playSound(ctx(), 10);  // SomFimContacto
         SomFimJogoTocado = 1;
     }
     LabelJogoPerdido->setCaption(caption);
@@ -251,7 +251,7 @@ void RotasNavegacao::dayStep() {
     if (v.AlertaSabotagem == 1) {
         if (v.MesJogo > 2) {
             vida.Sabotagens();
-            media::Toca(ctx(), 126);  // SomAlarme
+            media::playSound(ctx(), 126);  // SomAlarme
             InfoBordo2->setCaption(QStringLiteral("Vessa: Sabotador a bordo..."));
         } else {
             InfoBordo2->setCaption(QStringLiteral("Vessa: A ORX detectou comportamentos suspeitos nalguns astronautas"));

@@ -91,7 +91,7 @@ void RotasNavegacao::buildRescuePanel() {
 // The card of the first member in quarantine, and whether the hand-over may go ahead. Each
 // step is tried even when one before it failed; a failure keeps this button for another try.
 void RotasNavegacao::BotInfoEntrega_Click() {
-    media::Toca(ctx(), 33);  // SomAccao
+    media::playSound(ctx(), 33);  // SomAccao
     bool falhou = false;
     if (!achaQuarentena(SaudeTripulantes, falhou)) {
         MsgStatus->setCaption(kForaDeQuarentena);
@@ -122,7 +122,7 @@ void RotasNavegacao::BotInfoEntrega_Click() {
 }
 
 void RotasNavegacao::BotEntrega_Click() {
-    media::Toca(ctx(), 33);  // SomAccao
+    media::playSound(ctx(), 33);  // SomAccao
     EntregaZonaX();
     navigation().ActivaElementos();
     PainelResgate->setVisible(false);
@@ -132,7 +132,7 @@ void RotasNavegacao::BotEntrega_Click() {
 // who can be hired, and the commander is rewarded. The three writes stand or fall together:
 // a failure leaves the member aboard, unpaid, and the delivery armed for another try.
 void RotasNavegacao::EntregaZonaX() {
-    media::Toca(ctx(), 45);  // SomEntrega
+    media::playSound(ctx(), 45);  // SomEntrega
     bool falhou = false;
     if (!achaQuarentena(SaudeTripulantes, falhou)) {
         MsgStatus->setCaption(kForaDeQuarentena);
@@ -193,7 +193,7 @@ bool RotasNavegacao::handOverToStation() {
 }
 
 void RotasNavegacao::BotAbandona_Click() {
-    media::Toca(ctx(), 33);  // SomAccao
+    media::playSound(ctx(), 33);  // SomAccao
     ResgateEncerrado = 1;
     navigation().ActivaElementos();
     PainelResgate->setVisible(false);
@@ -201,6 +201,6 @@ void RotasNavegacao::BotAbandona_Click() {
 
 // Closing only hides the panel: the sector stays stopped and nothing is armed or disarmed.
 void RotasNavegacao::BotFechaPainelResgate_Click() {
-    media::Toca(ctx(), 7);  // SomFechaPainel
+    media::playSound(ctx(), 7);  // SomFechaPainel
     PainelResgate->setVisible(false);
 }

@@ -77,7 +77,7 @@ void RotasNavegacao::showEffect(int picture) {
 }
 
 void RotasNavegacao::OfertaDoSector() {
-    media::Toca(ctx(), 17);  // SomComunicacao
+    media::playSound(ctx(), 17);  // SomComunicacao
     MsgTripulantes->setCaption(QStringLiteral("Vessa: Encontrados recursos no Sector."));
     changeFooterStrip(1452, 600);
 
@@ -101,7 +101,7 @@ void RotasNavegacao::OfertaDoSector() {
             if (ui::Image* buraco = navigation().Buraco1) buraco->setVisible(true);
             break;
         }
-        if (a.radiactivo) media::Toca(ctx(), 130);  // SomRadiactividade
+        if (a.radiactivo) media::playSound(ctx(), 130);  // SomRadiactividade
         MsgStatus->setCaption(QString::fromUtf16(a.legenda));
         showEffect(a.imagem);
         return;

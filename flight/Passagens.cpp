@@ -38,7 +38,7 @@ void RotasNavegacao::BotaoPComando_Click() {
     ui::Form* ponte = ecra(ctx(), "PonteComando");
     if (!ponte) return;
     saveGame();
-    media::Toca(ctx(), 25);  // SomAbreEcra
+    media::playSound(ctx(), 25);  // SomAbreEcra
     ctx().vars.ReactivaElementos = 0;
     navigation().DesactivaElementos();
     ponte->setVisible(true);
@@ -49,7 +49,7 @@ void RotasNavegacao::BotaoPComando_Click() {
 void RotasNavegacao::LabelArtefacto_Click() {
     ui::Form* artefactos = ecra(ctx(), "DispArtefactos");
     if (!artefactos) return;
-    media::Toca(ctx(), 140);  // SomAbrePainel
+    media::playSound(ctx(), 140);  // SomAbrePainel
     LabelArtefacto->setForeColor(ui::bgr(0xFFFFC0));
     PesquisaArtefactos = 0;
     saveGame();
@@ -61,7 +61,7 @@ void RotasNavegacao::LabelArtefacto_Click() {
 // The windows that open over the flight screen and save nothing.
 void RotasNavegacao::Reservas_Click() {
     if (ui::Form* f = ecra(ctx(), "DispDadosGerais")) {
-        media::Toca(ctx(), 133);  // SomPainelNave
+        media::playSound(ctx(), 133);  // SomPainelNave
         navigation().DesactivaElementos();
         f->Show();
     }
@@ -69,7 +69,7 @@ void RotasNavegacao::Reservas_Click() {
 
 void RotasNavegacao::BotDiario_Click() {
     if (ui::Form* f = ecra(ctx(), "Diario")) {
-        media::Toca(ctx(), 132);
+        media::playSound(ctx(), 132);
         navigation().DesactivaElementos();
         f->Show();
     }
@@ -77,7 +77,7 @@ void RotasNavegacao::BotDiario_Click() {
 
 void RotasNavegacao::BotCmdFicha_Click() {
     if (ui::Form* f = ecra(ctx(), "DispFichaCmd")) {
-        media::Toca(ctx(), 18);
+        media::playSound(ctx(), 18);
         navigation().DesactivaElementos();
         f->Show();
     }
@@ -86,7 +86,7 @@ void RotasNavegacao::BotCmdFicha_Click() {
 // Each cosmos-data event allows one visit to the data sale.
 void RotasNavegacao::LabelSabota_Click() {
     if (ui::Form* f = ecra(ctx(), "eCommerce")) {
-        media::Toca(ctx(), 140);
+        media::playSound(ctx(), 140);
         LabelSabota->setEnabled(false);
         navigation().DesactivaElementos();
         f->Show();
@@ -105,7 +105,7 @@ void RotasNavegacao::arriveAtPlatform(int16_t platform) {
 
 void RotasNavegacao::LabelActivaPaineOrx_Click() {
     if (AcessoDirectoORX != 1) {
-        media::Toca(ctx(), 140);
+        media::playSound(ctx(), 140);
         navigation().DesactivaElementos();
         SSPanelChaves->setVisible(true);
         return;
@@ -129,7 +129,7 @@ void RotasNavegacao::LabelActivaPaineOrx_Click() {
 }
 
 void RotasNavegacao::FechaSSPanelChaves_Click() {
-    media::Toca(ctx(), 7);  // SomFechaPainel
+    media::playSound(ctx(), 7);  // SomFechaPainel
     SSPanelChaves->setVisible(false);
 }
 
@@ -152,7 +152,7 @@ void RotasNavegacao::AtalhosTeclado() {
     case 52: shortcutToScreen("ReparaNave"); break;       // 4
     case 83:                                              // S
         if (ui::Form* f = ecra(ctx(), "DispDadosGerais")) {
-            media::Toca(ctx(), 25);
+            media::playSound(ctx(), 25);
             navigation().DesactivaElementos();
             f->Show();
         }
@@ -167,7 +167,7 @@ void RotasNavegacao::shortcutToScreen(const QString& screen) {
     ui::Form* f = ctx().forms().find(screen);
     if (!f) return;
     GravaTabACNave();
-    media::Toca(ctx(), 25);
+    media::playSound(ctx(), 25);
     ctx().vars.ReactivaElementos = 0;
     navigation().DesactivaElementos();
     f->Show();
@@ -182,7 +182,7 @@ void RotasNavegacao::fireLasers() {
     } else if (v.NivelEnergia >= 75) {
         v.NivelEnergia -= 2;
         MsgRelatorio->setCaption(QStringLiteral("Lasers activos. "));
-        media::Toca(ctx(), 49);
+        media::playSound(ctx(), 49);
         navigation().DisparoMissil();
     } else {
         MsgRelatorio->setCaption(QStringLiteral("Lasers inactivos - Energia insuficiente. "));

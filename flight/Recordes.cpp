@@ -72,7 +72,7 @@ void RotasNavegacao::ActivaRecordes() {
                          QStringLiteral("Recordes"));
         }
     }
-    media::Toca(ctx(), 17);  // SomComunicacao
+    media::playSound(ctx(), 17);  // SomComunicacao
     MsgStatus->setCaption(mensagem);
     if (ui::Form* tabela = ctx().forms().find(QStringLiteral("TabRecordes"))) tabela->Show();
 }

@@ -349,7 +349,7 @@ void RotasNavegacao::Form_Unload(int&) {}
 
 // A switch flips its channel between shown and hidden; the channel keeps being written.
 int RotasNavegacao::toggleChannel(ui::Label* sw, ui::Label* channel, int state) {
-    media::Toca(ctx(), 1402);
+    media::playSound(ctx(), 1402);
     state = state == 1 ? 0 : 1;
     sw->setForeColor(ui::bgr(state == 1 ? 0xFFFF : 0xC0C0C0));
     channel->setVisible(state == 1);

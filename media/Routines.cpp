@@ -15,7 +15,7 @@ void TocaSom(ui::GameContext& ctx, int16_t id)
     ctx.sound.play(id);
 }
 
-void Toca(ui::GameContext& ctx, int16_t id)
+void playSound(ui::GameContext& ctx, int16_t id)
 {
     ctx.vars.SomActual = id;
     TocaSom(ctx, ctx.vars.SomActual);

@@ -16,8 +16,8 @@ inline constexpr QChar SeparadorCaminho = QLatin1Char('/');
 // events, so no other handler can run in the middle of the caller's.
 void TocaSom(ui::GameContext& ctx, int16_t id);
 
-// The usual pair: SomActual = id, then TocaSom(SomActual).
-void Toca(ui::GameContext& ctx, int16_t id);
+// The one call the forms play a sound with: SomActual = id, then TocaSom(SomActual).
+void playSound(ui::GameContext& ctx, int16_t id);
 
 // Stops whatever sound is playing.
 void ParaSom(ui::GameContext& ctx);

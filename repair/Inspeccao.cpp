@@ -2,6 +2,7 @@
 #include "media/Pictures.h"
 #include "repair/Modulos.h"
 #include "repair/ReparaNave.h"
+#include "media/Routines.h"
 
 namespace {
 const QString kInexistente = QStringLiteral("Modulo ou Componente Inexistente adquira o componente !");
@@ -28,7 +29,7 @@ void ReparaNave::Modulo_Click(int indice)
 {
     const repair::ModuleLabel& m = repair::moduleLabels().at(size_t(indice));
     ui::Label* label = this->*m.label;
-    play(2);
+    media::playSound(ctx(), 2);
     seekModule(QString::fromUtf8(m.key));
     EstadoModulo = estadoOfRow();
     ModuloSeleccionado = DataReparaNave.getText("Nome");
@@ -72,7 +73,7 @@ void ReparaNave::Modulo_MouseMove(int indice)
 void ReparaNave::Chekagem_Click()
 {
     LabelReparado->hide();
-    play(1395);
+    media::playSound(ctx(), 1395);
     for (const repair::ModuleLabel& m : repair::moduleLabels()) {
         seekModule(QString::fromUtf8(m.key));
         EstadoModulo = estadoOfRow();

@@ -23,8 +23,6 @@ const QString kAjudaChekagem = QStringLiteral(
 
 ReparaNave::ReparaNave(ui::GameContext& ctx) : Form(ctx, QStringLiteral("ReparaNave")) {}
 
-void ReparaNave::play(int16_t id) { media::Toca(ctx(), id); }
-
 ui::Label* ReparaNave::moduleLabel(int indice) const
 {
     const auto& m = repair::moduleLabels();
@@ -278,7 +276,7 @@ void ReparaNave::BotUpgrade_Click()
 {
     ui::Form* f = ctx().forms().find(QStringLiteral("Upgrades"));
     if (!f) return;
-    play(25);
+    media::playSound(ctx(), 25);
     f->Show();
 }
 
@@ -287,7 +285,7 @@ void ReparaNave::BotDispDados_Click()
     ui::Form* f = ctx().forms().find(QStringLiteral("DispDadosGerais"));
     if (!f) return;
     LabelReparado->hide();
-    play(25);
+    media::playSound(ctx(), 25);
     f->Show();
 }
 
@@ -296,7 +294,7 @@ void ReparaNave::leaveFor(const QString& screen, int16_t sound)
     ui::Form* f = ctx().forms().find(screen);
     if (!f) return;
     LabelReparado->hide();
-    play(sound);
+    media::playSound(ctx(), sound);
     f->setVisible(true);
     Hide();
     Unload();

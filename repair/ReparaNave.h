@@ -92,5 +92,4 @@ private:
     // After a transaction that did not store: the views show the rows as stored.
     void rereadAfterFailure();
     void leaveFor(const QString& screen, int16_t sound);
-    void play(int16_t id);
 };

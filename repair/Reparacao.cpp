@@ -4,6 +4,7 @@
 #include "repair/Modulos.h"
 #include "repair/ReparaNave.h"
 #include "state/GameVariables.h"
+#include "media/Routines.h"
 
 namespace {
 const QString kSemTecnico = QStringLiteral("Não existe nenhum técnico activo nesta area de reparação !");
@@ -25,7 +26,7 @@ void ReparaNave::CalculoMinerais()
 
 void ReparaNave::LabelReparaModulo_Click()
 {
-    play(33);
+    media::playSound(ctx(), 33);
     DataStocksNave.Refresh();
     const std::optional<QString> area = repair::repairArea(TipoSeleccionado);
     if (!area) {
@@ -103,7 +104,7 @@ bool ReparaNave::chargeRepair(int64_t mineraisRestantes)
 
 void ReparaNave::LabelSubstituiModulo_Click()
 {
-    play(33);
+    media::playSound(ctx(), 33);
     seekModule(ModuloSeleccionado);
     const std::optional<double> estado = estadoOfRow();
     const auto band = repair::bandOf(estado);

@@ -237,8 +237,6 @@ const QString kJaABordo = QStringLiteral("Tripulante já seleccionado! A bordo d
 
 ConstrucaoORX::ConstrucaoORX(ui::GameContext& c) : Form(c, "ConstrucaoORX") {}
 
-void ConstrucaoORX::som(int id) { media::Toca(ctx(), int16_t(id)); }
-
 // ---------------------------------------------------------------- building the window
 
 void ConstrucaoORX::build() {
@@ -690,7 +688,7 @@ void ConstrucaoORX::ImageConstrucao_MouseMove() {
 void ConstrucaoORX::sair(const QString& target, std::initializer_list<int> sounds) {
     ui::Form* f = ctx().forms().find(target);
     if (!f) return;
-    for (int s : sounds) som(s);
+    for (int s : sounds) media::playSound(ctx(), s);
     InactivaDispValores();
     InactivaDispCmd();
     f->setVisible(true);
@@ -706,7 +704,7 @@ void ConstrucaoORX::BotaoEquipa_Click() { sair("GereTripulantes", {25, 114}); }
 void ConstrucaoORX::BotDispDados_Click() {
     ui::Form* f = ctx().forms().find("DispDadosGerais");
     if (!f) return;
-    som(25);
+    media::playSound(ctx(), 25);
     f->Show();
 }
 
@@ -761,7 +759,7 @@ void ConstrucaoORX::naoGravado() {
 }
 
 void ConstrucaoORX::ListaModulo_Click(int n) {
-    som(2);
+    media::playSound(ctx(), 2);
     bool falhou = false;
     DataStkMinNav.Refresh();
     DataConstroiORX.Refresh();
@@ -814,7 +812,7 @@ void ConstrucaoORX::Descarga() {
 }
 
 void ConstrucaoORX::BotConfirma_Click() {
-    som(27);
+    media::playSound(ctx(), 27);
     if (!DataConstroiORX.hasRow()) return;
     const double minerais = ctx().vars.NivelMinerais;
     if (QtTransferencia > minerais) {
@@ -871,17 +869,17 @@ void ConstrucaoORX::MensagemPremio() {
 }
 
 void ConstrucaoORX::FechaIConstroiMod_Click() {
-    som(27);
+    media::playSound(ctx(), 27);
     SSPanelConstroiMod->setVisible(false);
 }
 
 // ---------------------------------------------------------------- shipyard
 
 void ConstrucaoORX::BotaoCompra_Click() {
-    som(25);
+    media::playSound(ctx(), 25);
     PainelMovOrx->setVisible(false);
     DispMConstruidos();
-    som(115);
+    media::playSound(ctx(), 115);
     const bool ok = DataComando.Refresh() && DataCompNave.Refresh() && DataComando.hasRow();
     if (!ok) {
         ctx().MsgBox("Arquivo Corompido.", ui::vbInformation, "Reinstalar o Jogo");
@@ -893,7 +891,7 @@ void ConstrucaoORX::BotaoCompra_Click() {
 
 void ConstrucaoORX::BotCompra_Click(int row) {
     const Item& it = itens().at(size_t(row - 1));
-    som(27);
+    media::playSound(ctx(), 27);
     DataComando.Refresh();
     const int64_t verba = DataComando.getInt("Verba");
     DataCompNave.Index("IndPesquisa");
@@ -929,7 +927,7 @@ void ConstrucaoORX::BotCompra_Click(int row) {
 }
 
 void ConstrucaoORX::BotFechaCompras_Click() {
-    som(27);
+    media::playSound(ctx(), 27);
     SSPanelCompra->setVisible(false);
 }
 
@@ -980,7 +978,7 @@ void ConstrucaoORX::EntregaCorpoORX() {
         if (DataContratados.getInt("Saude") <= 0 && DataContratados.getText("Nome") != comandante)
             mortos << DataContratados.getText("Nome");
     for (const QString& nome : mortos) {
-        som(27);
+        media::playSound(ctx(), 27);
         const int resposta = ctx().MsgBox(
             "Ser-lhe-a descontado: 25.000€ para comparticipação das despesas do funeral. Quer entregar o Corpo ?",
             ui::vbYesNo | ui::vbCritical | ui::vbDefaultButton2, "Entrega de Corpo a ORX");
@@ -988,7 +986,7 @@ void ConstrucaoORX::EntregaCorpoORX() {
             DataContratados.Index("IndContratado");
             DataContratados.Seek("=", nome);
             if (DataContratados.NoMatch()) {
-                som(108);
+                media::playSound(ctx(), 108);
                 ctx().MsgBox("Entrega inválida", ui::vbExclamation, "Não existem mais corpos !");
                 continue;
             }
@@ -1005,7 +1003,7 @@ void ConstrucaoORX::EntregaCorpoORX() {
             if (!ok) return naoGravado();
             mostra(DataComando);
         } else {
-            som(1181);
+            media::playSound(ctx(), 1181);
             ctx().MsgBox("O corpo permanece na Nave! ", ui::vbInformation, "Operação anulada !");
         }
     }
@@ -1023,7 +1021,7 @@ void ConstrucaoORX::ListNomes_Click() {
 }
 
 void ConstrucaoORX::BotaoContracto_Click() {
-    som(27);
+    media::playSound(ctx(), 27);
     CopiaGravaDisponiveis();
     BotaoContracto->setEnabled(false);
     ImageFoto->setVisible(false);
@@ -1051,7 +1049,7 @@ void ConstrucaoORX::CopiaGravaDisponiveis() {
     ActualizaTotTripulantes();
     auto recusa = [this](int sound, const char* texto) {
         LabelTripLotada->setVisible(true);
-        som(sound);
+        media::playSound(ctx(), sound);
         LabelTripLotada->setCaption(texto);
     };
     if (ctx().vars.TotTripulantes >= LimiteTripulacao) return recusa(117, "Tripulação Lotada");
@@ -1119,7 +1117,7 @@ void ConstrucaoORX::ImageDocaRecicla_Click() {
 
 void ConstrucaoORX::BotDesc_Click(int i) {
     const Recurso& r = recursos()[size_t(i)];
-    som(27);
+    media::playSound(ctx(), 27);
     DataReabastece.Refresh();
     const int64_t stock = DataReabastece.getInt(r.campoORX);
     double& qt = QtReabastecimento[size_t(i)];

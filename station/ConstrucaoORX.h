@@ -158,7 +158,6 @@ private:
     void buildOffice();
     void buildResupply();
     void buildCard();
-    void som(int id);
     void sair(const QString& target, std::initializer_list<int> sounds);
     void ActualizaTotTripulantes();
     void mostraConstruido(int number);   // its thumbnail and what it unlocks

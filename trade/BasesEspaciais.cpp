@@ -52,8 +52,6 @@ const ModuleIcon* moduleOf(const BasesEspaciais& f, const ui::Image* icon) {
 
 BasesEspaciais::BasesEspaciais(ui::GameContext& c) : Form(c, QStringLiteral("BasesEspaciais")) {}
 
-void BasesEspaciais::som(int16_t id) { media::Toca(ctx(), id); }
-
 ui::ListBox* BasesEspaciais::lista(int n) const {
     switch (n) {
     case 1: return ListArea1;
@@ -431,21 +429,21 @@ bool BasesEspaciais::seekPlatform() {
 
 void BasesEspaciais::VerStkNave_Click() {
     if (ui::Form* f = ctx().forms().find(QStringLiteral("DispDadosGerais"))) {
-        som(SomClique);
+        media::playSound(ctx(), SomClique);
         f->Show();
     }
 }
 
 void BasesEspaciais::BotCmd_Click() {
     if (ui::Form* f = ctx().forms().find(QStringLiteral("DispFichaCmd"))) {
-        som(SomClique);
+        media::playSound(ctx(), SomClique);
         f->Show();
     }
 }
 
 // The prompt, if still open, stays: its "Entra" loads a new, closed market.
 void BasesEspaciais::Sair_Click() {
-    som(SomClique);
+    media::playSound(ctx(), SomClique);
     Unload();
 }
 
@@ -453,7 +451,7 @@ void BasesEspaciais::moduleIconClick(ui::Image* icon) {
     const ModuleIcon* m = moduleOf(*this, icon);
     ui::Form* instalacao = ctx().forms().find(QStringLiteral("InstModPC"));
     if (!m || !instalacao) return;
-    som(SomClique);
+    media::playSound(ctx(), SomClique);
     ctx().vars.TipoModuloPC = m->type;
     instalacao->Show();
 }

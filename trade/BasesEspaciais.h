@@ -139,7 +139,6 @@ private:
     void buildModuleIcons();
     void buildHelp();
     void bindPlatform();
-    void som(int16_t id);
     // A row's hover: its help into one label (the member, made later), the other three emptied.
     void help(ui::Control* c, ui::Label* const& legenda, const QString& texto);
     void clearHelp(ui::Label* keep = nullptr);

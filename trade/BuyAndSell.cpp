@@ -6,6 +6,7 @@
 #include "trade/BasesEspaciais.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "media/Routines.h"
 #include <algorithm>
 
 namespace {
@@ -62,7 +63,7 @@ void BasesEspaciais::tradeFailed() {
 // ---------------------------------------------------------------- buying
 
 void BasesEspaciais::Compra_Click() {
-    som(SomClique);
+    media::playSound(ctx(), SomClique);
     // the quantity bought is not counted before the test: at or under the limit, any is taken
     if (TotalCarga > LimiteCarga) {
         ctx().MsgBox(kCargoFull, ui::vbOKOnly | ui::vbInformation, QStringLiteral("Limite de Carga Atingido."));
@@ -142,7 +143,7 @@ bool BasesEspaciais::BuyStk() {
 // ---------------------------------------------------------------- selling
 
 void BasesEspaciais::Vender_Click() {
-    som(SomClique);
+    media::playSound(ctx(), SomClique);
     if (Quantidade == 0) {
         ctx().MsgBox(kSellQuantity, ui::vbOKOnly | ui::vbInformation, kInfoTitle);
         return;

@@ -1,6 +1,7 @@
 // The goods lists, the quantity bar and the ship's cargo against its limit.
 #include "trade/BasesEspaciais.h"
 #include "media/Pictures.h"
+#include "media/Routines.h"
 #include <cmath>
 
 namespace {
@@ -26,7 +27,7 @@ void BasesEspaciais::ListArea_Click(int n) {
     picBase->setVisible(false);
     hsbRed->setValue(0);
     Stock2Disp->setCaption(QStringLiteral(" "));
-    som(SomClique);
+    media::playSound(ctx(), SomClique);
     const QPixmap imagem = media::picture(g.picture);
     ImageStocks->setPicture(imagem);
     Image2Stocks->setPicture(imagem);

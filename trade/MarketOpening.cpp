@@ -4,6 +4,7 @@
 #include "trade/BasesEspaciais.h"
 #include "data/Database.h"
 #include "media/Pictures.h"
+#include "media/Routines.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr int16_t SomClique = 8;
 }  // namespace
 
 void BasesEspaciais::LabelComercial_Click() {
-    som(SomClique);
+    media::playSound(ctx(), SomClique);
     bool aberto = false;
     {
         data::Transaction tx(*ctx().db);

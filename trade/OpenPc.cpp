@@ -55,12 +55,12 @@ void OpenPc::build() {
 void OpenPc::OpenBase_Click() {
     ui::Form* mercado = ctx().forms().find(QStringLiteral("BasesEspaciais"));
     if (!mercado) return;
-    media::Toca(ctx(), SomClique);
+    media::playSound(ctx(), SomClique);
     mercado->Show();
 }
 
 void OpenPc::CloseBase_Click() {
-    media::Toca(ctx(), SomClique);
+    media::playSound(ctx(), SomClique);
     Unload();
 }
 

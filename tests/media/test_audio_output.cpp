@@ -65,8 +65,8 @@ private slots:
         QElapsedTimer t;
         t.start();
         media::ParaSom(ctx);  // nothing playing
-        media::Toca(ctx, media::SomMenu);
-        media::Toca(ctx, media::SomSeleccao);
+        media::playSound(ctx, media::SomMenu);
+        media::playSound(ctx, media::SomSeleccao);
         media::ParaSom(ctx);
         QVERIFY(!sound.playing());
         QVERIFY(!media::AbreDocumento(ctx, "orx-no-such-manual.htm"));

@@ -36,7 +36,7 @@ private slots:
     void playsTheBytesOfThatSoundAndCutsTheLast()
     {
         Game g;
-        media::Toca(*g.ctx, 2);
+        media::playSound(*g.ctx, 2);
         QCOMPARE(g.vars.SomActual, int16_t(2));
         QCOMPARE(g.sound.played(), QList<int>{2});
         QCOMPARE(g.sound.calls[0].bytes, media::soundBytes(2));
