@@ -7,7 +7,7 @@
 class Despedida : public ui::Form {
     Q_OBJECT
 public:
-    explicit Despedida(ui::GameContext& c) : Form(c, QStringLiteral("Despedida")) {}
+    explicit Despedida(ui::GameContext& c) : Form(c, screens::Despedida) {}
 
     ui::Image* ImageDespedida = nullptr;
     ui::Label* LabelObrigado = nullptr;

@@ -309,7 +309,7 @@ void MenuInicial::Form_Load() {
 // ---- The menu ------------------------------------------------------------------------------
 
 void MenuInicial::vaiParaPonte() {
-    ui::Form* ponte = ctx().forms().find(QStringLiteral("PonteComando"));
+    ui::Form* ponte = ctx().forms().find(screens::PonteComando);
     if (!ponte) return;
     Unload();
     ponte->Show();
@@ -382,7 +382,7 @@ void MenuInicial::SSCommandArgumento_Click() { AbreManual(); }
 
 void MenuInicial::SSCommandRecord_Click() {
     media::playSound(ctx(), SomMenu);
-    if (ui::Form* f = ctx().forms().find(QStringLiteral("TabRecordes"))) f->Show();
+    if (ui::Form* f = ctx().forms().find(screens::TabRecordes)) f->Show();
 }
 
 void MenuInicial::SSCommandEquipa_Click() {
@@ -395,7 +395,7 @@ void MenuInicial::SSCommandSaida_Click() {
     media::playSound(ctx(), SomMenu);
     ui::GameContext& c = ctx();
     Unload();
-    if (ui::Form* f = c.forms().find(QStringLiteral("Despedida"))) f->Show();
+    if (ui::Form* f = c.forms().find(screens::Despedida)) f->Show();
 }
 
 // ---- The enrolment ---------------------------------------------------------------------

@@ -9,7 +9,7 @@
 class MenuInicial : public ui::Form {
     Q_OBJECT
 public:
-    explicit MenuInicial(ui::GameContext& c) : Form(c, QStringLiteral("MenuInicial")) {}
+    explicit MenuInicial(ui::GameContext& c) : Form(c, screens::MenuInicial) {}
 
     // Completes the commander's crew row after the enrolment.
     enum class Enrolment { Accepted, NotIdentified, Failed };

@@ -8,7 +8,7 @@
 class TabRecordes : public ui::Form {
     Q_OBJECT
 public:
-    explicit TabRecordes(ui::GameContext& c) : Form(c, QStringLiteral("TabRecordes")) {}
+    explicit TabRecordes(ui::GameContext& c) : Form(c, screens::TabRecordes) {}
 
     ui::Label *LabelLugar = nullptr, *LabelNome = nullptr, *LabelConhecimentos = nullptr,
               *LabelExperiencia = nullptr, *LabelVerba = nullptr, *LabelTPontos = nullptr;

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<data::Database> db = data::openGameDatabase(ctx);
     if (!db) return 1;
 
-    ui::Form* menu = ctx.forms().find(QStringLiteral("MenuInicial"));
+    ui::Form* menu = ctx.forms().find(screens::MenuInicial);
     if (!menu) {
         std::fprintf(stderr, "the start menu is not built into this program\n");
         return 1;

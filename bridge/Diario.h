@@ -11,7 +11,7 @@
 class Diario : public ui::Form {
     Q_OBJECT
 public:
-    explicit Diario(ui::GameContext& c) : Form(c, QStringLiteral("Diario")) {}
+    explicit Diario(ui::GameContext& c) : Form(c, screens::Diario) {}
 
     static constexpr int16_t SomMusica = 142;
     // Larger files are refused: the logs and cosmos texts are a few kilobytes.

@@ -10,7 +10,7 @@
 class DispArtefactos : public ui::Form {
     Q_OBJECT
 public:
-    explicit DispArtefactos(ui::GameContext& c) : Form(c, QStringLiteral("DispArtefactos")) {}
+    explicit DispArtefactos(ui::GameContext& c) : Form(c, screens::DispArtefactos) {}
 
     static constexpr int16_t SomUsoArtefacto = 1036;
     static constexpr int16_t SomSeleccao = 2;

@@ -12,7 +12,7 @@
 class DispDadosGerais : public ui::Form {
     Q_OBJECT
 public:
-    explicit DispDadosGerais(ui::GameContext& c) : Form(c, QStringLiteral("DispDadosGerais")) {}
+    explicit DispDadosGerais(ui::GameContext& c) : Form(c, screens::DispDadosGerais) {}
 
     // One item of a list: what it shows, its picture, its status text, its cargo row and,
     // for the reserves, the game variable that the click writes into the row.

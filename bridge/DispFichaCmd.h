@@ -7,7 +7,7 @@
 class DispFichaCmd : public ui::Form {
     Q_OBJECT
 public:
-    explicit DispFichaCmd(ui::GameContext& c) : Form(c, QStringLiteral("DispFichaCmd")) {}
+    explicit DispFichaCmd(ui::GameContext& c) : Form(c, screens::DispFichaCmd) {}
 
     // ---- handlers
     void Form_MouseMove();

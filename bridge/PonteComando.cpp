@@ -219,7 +219,7 @@ const PonteComando::Activacao kMedicina{
 
 }  // namespace
 
-PonteComando::PonteComando(ui::GameContext& ctx) : Form(ctx, QStringLiteral("PonteComando")) {}
+PonteComando::PonteComando(ui::GameContext& ctx) : Form(ctx, screens::PonteComando) {}
 
 // ------------------------------------------------------------------------------- build
 
@@ -520,7 +520,7 @@ void PonteComando::LabelAcesso2_Click()
         LabelVerifica->show();
         return;
     }
-    ui::Form* voo = ecra("RotasNavegacao");
+    ui::Form* voo = ecra(screens::RotasNavegacao);
     if (!voo) return;
     ImageAreas->setPicture(ImageORXOffOn->Picture());
     ctx().vars.NaEstacao = 0;
@@ -536,7 +536,7 @@ void PonteComando::LabelAcesso3_Click()
 {
     PainelAstral->hide();
     if (ctx().vars.NaEstacao == 1) {
-        ui::Form* estacao = ecra("ConstrucaoORX");
+        ui::Form* estacao = ecra(screens::ConstrucaoORX);
         if (!estacao) return;
         relatorio(QStringLiteral(" "));
         ImageAreas->setPicture(ImageORXOnOff->Picture());
@@ -556,28 +556,29 @@ void PonteComando::LabelAcesso3_Click()
                              "Espacial !"));
 }
 
-void PonteComando::LabelAcesso4_Click() { passaPara("GereTripulantes", 1394); }
+void PonteComando::LabelAcesso4_Click() { passaPara(screens::GereTripulantes, 1394); }
 
-void PonteComando::LabelAcesso5_Click() { passaPara("ReparaNave", 1394); }
+void PonteComando::LabelAcesso5_Click() { passaPara(screens::ReparaNave, 1394); }
 
 void PonteComando::LabelAcesso6_Click()
 {
     media::playSound(ctx(), 30);
-    for (const char* nome : {"RotasNavegacao", "ConstrucaoORX", "ReparaNave", "GereTripulantes"})
+    for (const char* nome :
+         {screens::RotasNavegacao, screens::ConstrucaoORX, screens::ReparaNave, screens::GereTripulantes})
         if (ui::Form* f = ctx().forms().created(QString::fromLatin1(nome))) f->Unload();
     ui::GameContext& c = ctx();
     Unload();
-    if (ui::Form* adeus = c.forms().find(QStringLiteral("Despedida")))
+    if (ui::Form* adeus = c.forms().find(screens::Despedida))
         adeus->Show();
     else
         c.endProgram();   // with no farewell window there is nothing left to show
 }
 
-void PonteComando::LabelStk_Click() { abreJanela("DispDadosGerais", 25); }
-void PonteComando::LabelArt_Click() { abreJanela("DispArtefactos", 25); }
-void PonteComando::LabelCmd_Click() { abreJanela("DispFichaCmd", 25); }
-void PonteComando::BotListaPC_Click() { abreJanela("PClist", 1393); }
-void PonteComando::BotDiario_Click() { abreJanela("Diario", 1393); }
+void PonteComando::LabelStk_Click() { abreJanela(screens::DispDadosGerais, 25); }
+void PonteComando::LabelArt_Click() { abreJanela(screens::DispArtefactos, 25); }
+void PonteComando::LabelCmd_Click() { abreJanela(screens::DispFichaCmd, 25); }
+void PonteComando::BotListaPC_Click() { abreJanela(screens::PClist, 1393); }
+void PonteComando::BotDiario_Click() { abreJanela(screens::Diario, 1393); }
 
 // ------------------------------------------------------------------------------- activations
 

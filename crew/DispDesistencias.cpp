@@ -36,7 +36,7 @@ QPixmap janela(const QString& control) { return media::namedPicture(QStringLiter
 
 }  // namespace
 
-DispDesistencias::DispDesistencias(ui::GameContext& ctx) : Form(ctx, QStringLiteral("DispDesistencias")) {}
+DispDesistencias::DispDesistencias(ui::GameContext& ctx) : Form(ctx, screens::DispDesistencias) {}
 
 void DispDesistencias::build()
 {
@@ -191,7 +191,7 @@ void DispDesistencias::BotRegeitar_Click()
 
 void DispDesistencias::voltaAoEcra()
 {
-    ui::Form* ecra = ctx().forms().find(QStringLiteral("GereTripulantes"));
+    ui::Form* ecra = ctx().forms().find(screens::GereTripulantes);
     if (ecra && !ctx().ended()) ecra->setVisible(true);
 }
 
@@ -209,6 +209,6 @@ void DispDesistencias::Form_Unload(int&)
             QStringLiteral("Problemas com a tripulação! Seja um Comandante decente  e assuma as suas responsabilidades."),
             ui::vbInformation, QStringLiteral("Informação da Vessa: Comandante destituido pela tripulação."));
     // The close box leaves the window as its exit button does: the crew screen comes back.
-    if (ui::Form* ecra = ctx().forms().created(QStringLiteral("GereTripulantes")); ecra && ecra->isLoaded())
+    if (ui::Form* ecra = ctx().forms().created(screens::GereTripulantes); ecra && ecra->isLoaded())
         voltaAoEcra();
 }

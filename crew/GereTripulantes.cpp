@@ -41,7 +41,7 @@ const Lugar kLugares[] = {
 
 }  // namespace
 
-GereTripulantes::GereTripulantes(ui::GameContext& ctx) : Form(ctx, QStringLiteral("GereTripulantes")) {}
+GereTripulantes::GereTripulantes(ui::GameContext& ctx) : Form(ctx, screens::GereTripulantes) {}
 
 void GereTripulantes::aviso(const QString& texto) { LabelAvisoNTripulantes->setCaption(texto); }
 
@@ -421,7 +421,7 @@ void GereTripulantes::Form_Load()
     ListProfissoes->hide();
     ComboEscolheTripulante->AddItem(QStringLiteral("Selecção de Tripulantes"));
     // Screens that have not been built yet are no exit.
-    BotArea4->setEnabled(ui::FormRegistry::known(QStringLiteral("ReparaNave")));
+    BotArea4->setEnabled(ui::FormRegistry::known(screens::ReparaNave));
 
     if (DataTripulantes.open(*this, "Contratados")) {
         DataTripulantes.bind(TextNome, "Nome");
@@ -553,7 +553,7 @@ void GereTripulantes::BotaoVerificaTripulantes_Click()
     }
     const auto& vars = ctx().vars;
     if (vars.NivelVitaminas <= 0 || vars.NivelAgua <= 15) {
-        if (ui::Form* f = ctx().forms().find(QStringLiteral("DispDesistencias"))) {
+        if (ui::Form* f = ctx().forms().find(screens::DispDesistencias)) {
             Hide();
             f->Show();
         }
@@ -664,7 +664,7 @@ void GereTripulantes::fechaBiblioteca()
 
 void GereTripulantes::DesactivaArea3_Click()
 {
-    ui::Form* ponte = ctx().forms().find(QStringLiteral("PonteComando"));
+    ui::Form* ponte = ctx().forms().find(screens::PonteComando);
     if (!ponte) return;
     media::playSound(ctx(), 25);
     fechaBiblioteca();
@@ -676,7 +676,7 @@ void GereTripulantes::DesactivaArea3_Click()
 
 void GereTripulantes::BotArea4_Click()
 {
-    ui::Form* reparacao = ctx().forms().find(QStringLiteral("ReparaNave"));
+    ui::Form* reparacao = ctx().forms().find(screens::ReparaNave);
     if (!reparacao) return;
     media::playSound(ctx(), 25);
     media::playSound(ctx(), 113);
@@ -698,9 +698,9 @@ void GereTripulantes::abreJanela(const QString& nome)
     }
 }
 
-void GereTripulantes::BotFichaCmd_Click() { abreJanela(QStringLiteral("DispFichaCmd")); }
+void GereTripulantes::BotFichaCmd_Click() { abreJanela(screens::DispFichaCmd); }
 
-void GereTripulantes::BotDispDados_Click() { abreJanela(QStringLiteral("DispDadosGerais")); }
+void GereTripulantes::BotDispDados_Click() { abreJanela(screens::DispDadosGerais); }
 
 void GereTripulantes::LabelDisplayVerbaComandante_MouseMove() { DataComandante.Refresh(); }
 
@@ -757,7 +757,7 @@ void GereTripulantes::ordemAptidao(int lista, int indice)
         case crew::Efeito::Supervisao: ctx().vars.*a.flag = 1; break;
         case crew::Efeito::Nota: aviso(QString::fromUtf8(a.nota)); break;
         case crew::Efeito::Vacinas:
-            if (ui::Form* f = ctx().forms().find(QStringLiteral("VacinasDescobertas"))) {
+            if (ui::Form* f = ctx().forms().find(screens::VacinasDescobertas)) {
                 media::playSound(ctx(), 25);
                 f->Show();
             }

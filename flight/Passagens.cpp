@@ -35,7 +35,7 @@ void RotasNavegacao::GravaTabACNave() { warnIfNotSaved(data::GravaTabACNave(ctx(
 void RotasNavegacao::saveGame() { warnIfNotSaved(data::GravaJogo(ctx())); }
 
 void RotasNavegacao::BotaoPComando_Click() {
-    ui::Form* ponte = ecra(ctx(), "PonteComando");
+    ui::Form* ponte = ecra(ctx(), screens::PonteComando);
     if (!ponte) return;
     saveGame();
     media::playSound(ctx(), 25);  // SomAbreEcra
@@ -47,7 +47,7 @@ void RotasNavegacao::BotaoPComando_Click() {
 }
 
 void RotasNavegacao::LabelArtefacto_Click() {
-    ui::Form* artefactos = ecra(ctx(), "DispArtefactos");
+    ui::Form* artefactos = ecra(ctx(), screens::DispArtefactos);
     if (!artefactos) return;
     media::playSound(ctx(), 140);  // SomAbrePainel
     LabelArtefacto->setForeColor(ui::bgr(0xFFFFC0));
@@ -60,7 +60,7 @@ void RotasNavegacao::LabelArtefacto_Click() {
 
 // The windows that open over the flight screen and save nothing.
 void RotasNavegacao::Reservas_Click() {
-    if (ui::Form* f = ecra(ctx(), "DispDadosGerais")) {
+    if (ui::Form* f = ecra(ctx(), screens::DispDadosGerais)) {
         media::playSound(ctx(), 133);  // SomPainelNave
         navigation().DesactivaElementos();
         f->Show();
@@ -68,7 +68,7 @@ void RotasNavegacao::Reservas_Click() {
 }
 
 void RotasNavegacao::BotDiario_Click() {
-    if (ui::Form* f = ecra(ctx(), "Diario")) {
+    if (ui::Form* f = ecra(ctx(), screens::Diario)) {
         media::playSound(ctx(), 132);
         navigation().DesactivaElementos();
         f->Show();
@@ -76,7 +76,7 @@ void RotasNavegacao::BotDiario_Click() {
 }
 
 void RotasNavegacao::BotCmdFicha_Click() {
-    if (ui::Form* f = ecra(ctx(), "DispFichaCmd")) {
+    if (ui::Form* f = ecra(ctx(), screens::DispFichaCmd)) {
         media::playSound(ctx(), 18);
         navigation().DesactivaElementos();
         f->Show();
@@ -85,7 +85,7 @@ void RotasNavegacao::BotCmdFicha_Click() {
 
 // Each cosmos-data event allows one visit to the data sale.
 void RotasNavegacao::LabelSabota_Click() {
-    if (ui::Form* f = ecra(ctx(), "eCommerce")) {
+    if (ui::Form* f = ecra(ctx(), screens::eCommerce)) {
         media::playSound(ctx(), 140);
         LabelSabota->setEnabled(false);
         navigation().DesactivaElementos();
@@ -94,13 +94,13 @@ void RotasNavegacao::LabelSabota_Click() {
 }
 
 void RotasNavegacao::ImagePC_Click() {
-    if (ui::Form* f = ecra(ctx(), "OpenPc")) f->Show();
+    if (ui::Form* f = ecra(ctx(), screens::OpenPc)) f->Show();
 }
 
 void RotasNavegacao::arriveAtPlatform(int16_t platform) {
     ImagePC->setVisible(true);
     ctx().vars.NumPC = platform;
-    if (ui::Form* f = ecra(ctx(), "OpenPc")) f->Show();
+    if (ui::Form* f = ecra(ctx(), screens::OpenPc)) f->Show();
 }
 
 void RotasNavegacao::LabelActivaPaineOrx_Click() {
@@ -111,7 +111,7 @@ void RotasNavegacao::LabelActivaPaineOrx_Click() {
         return;
     }
     // The artefact's portal takes the ship straight to the station's dock.
-    ui::Form* estacao = ecra(ctx(), "ConstrucaoORX");
+    ui::Form* estacao = ecra(ctx(), screens::ConstrucaoORX);
     if (!estacao) return;
     NavigationOwner& nav = navigation();
     for (ui::Image* i : {nav.ImgMedKit, nav.ImgEqSobrevive, nav.ImgNavCmd2})
@@ -151,7 +151,7 @@ void RotasNavegacao::AtalhosTeclado() {
     case 51: shortcutToScreen("GereTripulantes"); break;  // 3
     case 52: shortcutToScreen("ReparaNave"); break;       // 4
     case 83:                                              // S
-        if (ui::Form* f = ecra(ctx(), "DispDadosGerais")) {
+        if (ui::Form* f = ecra(ctx(), screens::DispDadosGerais)) {
             media::playSound(ctx(), 25);
             navigation().DesactivaElementos();
             f->Show();

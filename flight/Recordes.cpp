@@ -74,7 +74,7 @@ void RotasNavegacao::ActivaRecordes() {
     }
     media::playSound(ctx(), 17);  // SomComunicacao
     MsgStatus->setCaption(mensagem);
-    if (ui::Form* tabela = ctx().forms().find(QStringLiteral("TabRecordes"))) tabela->Show();
+    if (ui::Form* tabela = ctx().forms().find(screens::TabRecordes)) tabela->Show();
 }
 
 void RotasNavegacao::FimMissaoSat() {

@@ -18,7 +18,7 @@ const QString ReparaSatelitePuzzle1::kMensagemFinal = QStringLiteral(
     "Escreva-nos e conte-nos como correu a sua missão: a Equipa Lumora gosta de ouvir os seus Comandantes. "
     "Até à próxima.");
 
-ReparaSatelitePuzzle1::ReparaSatelitePuzzle1(ui::GameContext& ctx) : Form(ctx, "ReparaSatelitePuzzle1") {}
+ReparaSatelitePuzzle1::ReparaSatelitePuzzle1(ui::GameContext& ctx) : Form(ctx, screens::ReparaSatelitePuzzle1) {}
 
 ui::PictureBox* ReparaSatelitePuzzle1::piece(ui::PictureBox*& slot, const QString& name, const QString& tag,
                                              double left, double top) {

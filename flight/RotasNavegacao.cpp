@@ -26,7 +26,7 @@ RotasNavegacao::RotasNavegacao(ui::GameContext& c)
 
 RotasNavegacao::RotasNavegacao(ui::GameContext& c, const NavigationOwner::Factory::Maker& navigation,
                                const CrewLifeOwner::Factory::Maker& crewLife)
-    : Form(c, QStringLiteral("RotasNavegacao")) {
+    : Form(c, screens::RotasNavegacao) {
     navigation_ = addPart(navigation(*this));
     crewLife_ = addPart(crewLife(*this));
 }
@@ -410,7 +410,8 @@ void RotasNavegacao::MostraValoresNave() {
 }
 
 void RotasNavegacao::FechaAreas() {
-    for (const char* ecra : {"PonteComando", "ReparaNave", "GereTripulantes", "ConstrucaoORX"})
+    for (const char* ecra :
+         {screens::PonteComando, screens::ReparaNave, screens::GereTripulantes, screens::ConstrucaoORX})
         if (ui::Form* f = ctx().forms().created(QString::fromLatin1(ecra))) f->Hide();
 }
 

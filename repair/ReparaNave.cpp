@@ -21,7 +21,7 @@ const QString kAjudaChekagem = QStringLiteral(
 
 }  // namespace
 
-ReparaNave::ReparaNave(ui::GameContext& ctx) : Form(ctx, QStringLiteral("ReparaNave")) {}
+ReparaNave::ReparaNave(ui::GameContext& ctx) : Form(ctx, screens::ReparaNave) {}
 
 ui::Label* ReparaNave::moduleLabel(int indice) const
 {
@@ -200,8 +200,9 @@ void ReparaNave::buildButtons()
     BotDispDados->Click = [this] { BotDispDados_Click(); };
     DesactivaArea4->Click = [this] { DesactivaArea4_Click(); };
     // screens not built yet leave their exits inactive
-    for (auto [b, screen] : {std::pair{BotArea3, "GereTripulantes"}, std::pair{BotUpgrade, "Upgrades"},
-                             std::pair{BotDispDados, "DispDadosGerais"}, std::pair{DesactivaArea4, "PonteComando"}})
+    for (auto [b, screen] :
+         {std::pair{BotArea3, screens::GereTripulantes}, std::pair{BotUpgrade, screens::Upgrades},
+          std::pair{BotDispDados, screens::DispDadosGerais}, std::pair{DesactivaArea4, screens::PonteComando}})
         b->setEnabled(ui::FormRegistry::known(QString::fromLatin1(screen)));
 }
 
@@ -274,7 +275,7 @@ void ReparaNave::NaveOrb()
 
 void ReparaNave::BotUpgrade_Click()
 {
-    ui::Form* f = ctx().forms().find(QStringLiteral("Upgrades"));
+    ui::Form* f = ctx().forms().find(screens::Upgrades);
     if (!f) return;
     media::playSound(ctx(), 25);
     f->Show();
@@ -282,7 +283,7 @@ void ReparaNave::BotUpgrade_Click()
 
 void ReparaNave::BotDispDados_Click()
 {
-    ui::Form* f = ctx().forms().find(QStringLiteral("DispDadosGerais"));
+    ui::Form* f = ctx().forms().find(screens::DispDadosGerais);
     if (!f) return;
     LabelReparado->hide();
     media::playSound(ctx(), 25);
@@ -301,6 +302,6 @@ void ReparaNave::leaveFor(const QString& screen, int16_t sound)
     f->Show();
 }
 
-void ReparaNave::BotArea3_Click() { leaveFor(QStringLiteral("GereTripulantes"), 114); }
+void ReparaNave::BotArea3_Click() { leaveFor(screens::GereTripulantes, 114); }
 
-void ReparaNave::DesactivaArea4_Click() { leaveFor(QStringLiteral("PonteComando"), 25); }
+void ReparaNave::DesactivaArea4_Click() { leaveFor(screens::PonteComando, 25); }

@@ -235,7 +235,7 @@ const QString kJaABordo = QStringLiteral("Tripulante já seleccionado! A bordo d
 
 }  // namespace
 
-ConstrucaoORX::ConstrucaoORX(ui::GameContext& c) : Form(c, "ConstrucaoORX") {}
+ConstrucaoORX::ConstrucaoORX(ui::GameContext& c) : Form(c, screens::ConstrucaoORX) {}
 
 // ---------------------------------------------------------------- building the window
 
@@ -287,9 +287,9 @@ void ConstrucaoORX::build() {
     BotaoContracto->setEnabled(false);
     botao(BotCmd, "BotCmd", 10680, 5280, 525, 300)->Click = [this] { BotCmd_Click(); };
     // screens not built yet leave their exits inactive
-    BotaoEquipa->setEnabled(ctx().forms().exists("GereTripulantes"));
-    BotaoRepara->setEnabled(ctx().forms().exists("ReparaNave"));
-    BotDispDados->setEnabled(ctx().forms().exists("DispDadosGerais"));
+    BotaoEquipa->setEnabled(ctx().forms().exists(screens::GereTripulantes));
+    BotaoRepara->setEnabled(ctx().forms().exists(screens::ReparaNave));
+    BotDispDados->setEnabled(ctx().forms().exists(screens::DispDadosGerais));
     makeTimer(TimerEfeitoMovORX, "TimerEfeitoMovORX", 32000, true);
     TimerEfeitoMovORX->onTimer = [this] { EfeitoMovORX(); };
 }
@@ -697,12 +697,12 @@ void ConstrucaoORX::sair(const QString& target, std::initializer_list<int> sound
     f->Show();
 }
 
-void ConstrucaoORX::SaiDocaORX_Click() { sair("PonteComando", {25}); }
-void ConstrucaoORX::BotaoRepara_Click() { sair("ReparaNave", {25, 113}); }
-void ConstrucaoORX::BotaoEquipa_Click() { sair("GereTripulantes", {25, 114}); }
+void ConstrucaoORX::SaiDocaORX_Click() { sair(screens::PonteComando, {25}); }
+void ConstrucaoORX::BotaoRepara_Click() { sair(screens::ReparaNave, {25, 113}); }
+void ConstrucaoORX::BotaoEquipa_Click() { sair(screens::GereTripulantes, {25, 114}); }
 
 void ConstrucaoORX::BotDispDados_Click() {
-    ui::Form* f = ctx().forms().find("DispDadosGerais");
+    ui::Form* f = ctx().forms().find(screens::DispDadosGerais);
     if (!f) return;
     media::playSound(ctx(), 25);
     f->Show();

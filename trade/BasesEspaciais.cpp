@@ -50,7 +50,7 @@ const ModuleIcon* moduleOf(const BasesEspaciais& f, const ui::Image* icon) {
 
 }  // namespace
 
-BasesEspaciais::BasesEspaciais(ui::GameContext& c) : Form(c, QStringLiteral("BasesEspaciais")) {}
+BasesEspaciais::BasesEspaciais(ui::GameContext& c) : Form(c, screens::BasesEspaciais) {}
 
 ui::ListBox* BasesEspaciais::lista(int n) const {
     switch (n) {
@@ -360,8 +360,8 @@ void BasesEspaciais::buildButtons() {
         TextObs->setText(QStringLiteral("Venda de Artigos á Plataforma. Preços indicados por unidade."));
     };
     // screens not built yet leave their buttons inactive
-    VerStkNave->setEnabled(ctx().forms().exists(QStringLiteral("DispDadosGerais")));
-    BotCmd->setEnabled(ctx().forms().exists(QStringLiteral("DispFichaCmd")));
+    VerStkNave->setEnabled(ctx().forms().exists(screens::DispDadosGerais));
+    BotCmd->setEnabled(ctx().forms().exists(screens::DispFichaCmd));
 }
 
 void BasesEspaciais::help(ui::Control* c, ui::Label* const& legenda, const QString& texto) {
@@ -428,14 +428,14 @@ bool BasesEspaciais::seekPlatform() {
 // ---------------------------------------------------------------- exits
 
 void BasesEspaciais::VerStkNave_Click() {
-    if (ui::Form* f = ctx().forms().find(QStringLiteral("DispDadosGerais"))) {
+    if (ui::Form* f = ctx().forms().find(screens::DispDadosGerais)) {
         media::playSound(ctx(), SomClique);
         f->Show();
     }
 }
 
 void BasesEspaciais::BotCmd_Click() {
-    if (ui::Form* f = ctx().forms().find(QStringLiteral("DispFichaCmd"))) {
+    if (ui::Form* f = ctx().forms().find(screens::DispFichaCmd)) {
         media::playSound(ctx(), SomClique);
         f->Show();
     }
@@ -449,7 +449,7 @@ void BasesEspaciais::Sair_Click() {
 
 void BasesEspaciais::moduleIconClick(ui::Image* icon) {
     const ModuleIcon* m = moduleOf(*this, icon);
-    ui::Form* instalacao = ctx().forms().find(QStringLiteral("InstModPC"));
+    ui::Form* instalacao = ctx().forms().find(screens::InstModPC);
     if (!m || !instalacao) return;
     media::playSound(ctx(), SomClique);
     ctx().vars.TipoModuloPC = m->type;

@@ -12,7 +12,7 @@ const QColor kPointed = ui::rgb(255, 0, 0);
 
 }  // namespace
 
-OpenPc::OpenPc(ui::GameContext& c) : Form(c, QStringLiteral("OpenPc")) {}
+OpenPc::OpenPc(ui::GameContext& c) : Form(c, screens::OpenPc) {}
 
 void OpenPc::build() {
     setCaption(QStringLiteral("Plataforma Comercial detectada"));
@@ -53,7 +53,7 @@ void OpenPc::build() {
 
 // The prompt stays open under the market; a second "Entra" only brings the market forward.
 void OpenPc::OpenBase_Click() {
-    ui::Form* mercado = ctx().forms().find(QStringLiteral("BasesEspaciais"));
+    ui::Form* mercado = ctx().forms().find(screens::BasesEspaciais);
     if (!mercado) return;
     media::playSound(ctx(), SomClique);
     mercado->Show();

@@ -2,6 +2,7 @@
 // The form lifecycle the screens rely on. A Form object lives for the whole run and
 // holds the form's own variables; its window and controls exist from load to unload.
 #include "ui/Geometry.h"
+#include "ui/Screens.h"
 #include "context/GameContext.h"
 #include <QColor>
 #include <QHash>
@@ -189,11 +190,11 @@ private:
     std::map<QString, std::unique_ptr<Form>> forms_;
 };
 
-// Put in a screen's .cpp: ORX_REGISTER_FORM(PonteComando);
+// Put in a screen's .cpp: ORX_REGISTER_FORM(PonteComando); the name must be one of ui/Screens.h.
 #define ORX_REGISTER_FORM(Class)                                                          \
     namespace {                                                                           \
     const bool orx_registered_##Class = [] {                                              \
-        ::ui::FormRegistry::registerFactory(QStringLiteral(#Class), [](::ui::GameContext& c) { \
+        ::ui::FormRegistry::registerFactory(QString::fromLatin1(::screens::Class), [](::ui::GameContext& c) { \
             return std::unique_ptr<::ui::Form>(new Class(c));                             \
         });                                                                               \
         return true;                                                                      \

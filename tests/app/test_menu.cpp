@@ -54,7 +54,7 @@ struct Menu : TestGameWithDb {
         insert("Contratados", crewRow("Rui Medico", "Medicina", "Serviço Medico"));
         QFile::copy(QStringLiteral(ORX_SOURCE_DIR "/content/gamefolder/manual.htm"),
                     QDir(folder.path()).filePath("manual.htm"));
-        m = ctx->forms().get<MenuInicial>("MenuInicial");
+        m = ctx->forms().get<MenuInicial>(screens::MenuInicial);
         m->Show();
     }
     ~Menu() { media::setMusicOutput(nullptr); }
@@ -106,7 +106,7 @@ class TestMenu : public QObject {
 
 private slots:
     // The bridge the new game and the continue lead to is another folder's screen.
-    void initTestCase() { testing_support::registerStandIns({QStringLiteral("PonteComando")}); }
+    void initTestCase() { testing_support::registerStandIns({screens::PonteComando}); }
     void init() { QCoreApplication::processEvents(); }
 
     // The form as it opens: the eight buttons, the title, the text of thirteen lines, the panels
@@ -295,7 +295,7 @@ private slots:
         g.m->SSCommandSaida->click();
         QCOMPARE(g.sound.played.back(), 31);
         QVERIFY(!g.m->isLoaded());
-        ui::Form* adeus = g.ctx->forms().created("Despedida");
+        ui::Form* adeus = g.ctx->forms().created(screens::Despedida);
         QVERIFY(adeus && adeus->Visible());
         QCOMPARE(rows(g.d()), before);
         QVERIFY(!g.ctx->ended());
@@ -333,7 +333,7 @@ private slots:
         v.Index("IndVar");
         v.Seek("=", QStringLiteral("dia"));
         QCOMPARE(v.getNumber("ValorNum"), 1.0);
-        if (ui::Form* ponte = g.ctx->forms().find("PonteComando")) {
+        if (ui::Form* ponte = g.ctx->forms().find(screens::PonteComando)) {
             QVERIFY(!g.m->isLoaded());
             QVERIFY(ponte->Visible());
         }
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(g.vars.PesquisaIA, QStringLiteral("S"));
         QCOMPARE(g.vars.BuracoNegro, QStringLiteral("N"));
         QCOMPARE(g.vars.NaEstacao, int16_t(0));
-        if (ui::Form* ponte = g.ctx->forms().find("PonteComando")) {
+        if (ui::Form* ponte = g.ctx->forms().find(screens::PonteComando)) {
             QVERIFY(!g.m->isLoaded());
             QVERIFY(ponte->Visible());
         }
@@ -609,7 +609,7 @@ private slots:
         }
         g.m->SSCommandRecord->click();
         QCOMPARE(g.sound.played.back(), 31);
-        auto* t = g.ctx->forms().get<TabRecordes>("TabRecordes");
+        auto* t = g.ctx->forms().get<TabRecordes>(screens::TabRecordes);
         QVERIFY(t && t->Visible());
         QCOMPARE(t->LabelLugar->Caption(), QStringLiteral("1ª Posição"));
         QCOMPARE(t->LabelNome->Caption(), QStringLiteral("Ana"));
@@ -637,7 +637,7 @@ private slots:
         Menu g;
         const QStringList before = rows(g.d());
         g.m->SSCommandSaida->click();
-        auto* adeus = g.ctx->forms().get<Despedida>("Despedida");
+        auto* adeus = g.ctx->forms().get<Despedida>(screens::Despedida);
         QVERIFY(adeus && adeus->Visible());
         QVERIFY(g.sound.stops >= 1);
         QCOMPARE(g.music.files, QStringList{QDir(g.folder.path()).filePath("despedida.ogg")});

@@ -28,8 +28,10 @@ inline const QString kPostoMedico = QStringLiteral("Serviço Medico");
 
 // Every screen the bridge reaches; the registry then makes stand-ins under these names.
 inline const QStringList& probeNames() {
-    static const QStringList n = {"RotasNavegacao", "ConstrucaoORX", "GereTripulantes", "ReparaNave", "Despedida",
-                                  "DispDadosGerais", "DispArtefactos", "DispFichaCmd", "Diario", "PClist"};
+    static const QStringList n = {screens::RotasNavegacao, screens::ConstrucaoORX, screens::GereTripulantes,
+                                  screens::ReparaNave,     screens::Despedida,     screens::DispDadosGerais,
+                                  screens::DispArtefactos, screens::DispFichaCmd,  screens::Diario,
+                                  screens::PClist};
     return n;
 }
 
@@ -56,7 +58,7 @@ struct Ponte : testing_support::TestGameWithDb {
             addCrew(kCientista, "Cientista", "Quartos [Descanso]");
         }
         vars.NivelEnergia = 100;
-        ponte = c().forms().get<PonteComando>(QStringLiteral("PonteComando"));
+        ponte = c().forms().get<PonteComando>(screens::PonteComando);
         require(ponte != nullptr, "the bridge is registered");
     }
 

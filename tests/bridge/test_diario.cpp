@@ -39,7 +39,7 @@ struct Jogo : testing_support::TestGameWithDb {
     }
     // The flight screen's own log of the day, written by its daily routine.
     QString diarioDoVoo() {
-        auto* voo = c().forms().get<RotasNavegacao>(QStringLiteral("RotasNavegacao"));
+        auto* voo = c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
         require(voo, "flight screen");
         voo->Load();
         voo->MsgMensais->setCaption(QStringLiteral("Pagamento de Salários: 20000 € - Verba actual: -8000 €"));
@@ -50,7 +50,7 @@ struct Jogo : testing_support::TestGameWithDb {
         return nome;
     }
     Diario& abre() {
-        janela = c().forms().get<Diario>(QStringLiteral("Diario"));
+        janela = c().forms().get<Diario>(screens::Diario);
         require(janela, "window registered");
         janela->Show();
         return *janela;

@@ -86,7 +86,7 @@ struct Jogo : testing_support::TestGameWithDb {
     qint64 verba() { return data::View(*db, "Comandante").getInt("Verba"); }
 
     DispArtefactos& abre() {
-        janela = c().forms().get<DispArtefactos>(QStringLiteral("DispArtefactos"));
+        janela = c().forms().get<DispArtefactos>(screens::DispArtefactos);
         require(janela, "window registered");
         janela->Show();
         return *janela;

@@ -30,7 +30,7 @@ struct Jogo : testing_support::TestGameWithDb {
         vars.AnoJogo = 2006;
     }
     DispDadosGerais& abre() {
-        janela = c().forms().get<DispDadosGerais>(QStringLiteral("DispDadosGerais"));
+        janela = c().forms().get<DispDadosGerais>(screens::DispDadosGerais);
         if (!janela) throw std::runtime_error("window registered");
         janela->Show();
         return *janela;

@@ -30,7 +30,7 @@ struct Jogo : testing_support::TestGameWithDb {
         insert("Contratados", piloto);
     }
     DispFichaCmd& abre() {
-        janela = c().forms().get<DispFichaCmd>(QStringLiteral("DispFichaCmd"));
+        janela = c().forms().get<DispFichaCmd>(screens::DispFichaCmd);
         require(janela, "window registered");
         janela->Show();
         return *janela;

@@ -101,7 +101,8 @@ private slots:
         QVERIFY(g.ponte->isLoaded());
         QCOMPARE(g.vars.NaEstacao, int16_t(1));
         QCOMPARE(g.vars.ReactivaElementos, int16_t(0));
-        QVERIFY(g.c().forms().created("RotasNavegacao") == nullptr || !g.probe("RotasNavegacao")->isLoaded());
+        QVERIFY(g.c().forms().created(screens::RotasNavegacao) == nullptr ||
+                !g.probe(screens::RotasNavegacao)->isLoaded());
     }
 
     // Leaving for the flight screen unloads the bridge; it comes back off with its score, and
@@ -114,7 +115,7 @@ private slots:
         g.clearSounds();
         g.ponte->LabelAcesso2->click();
         QCOMPARE(g.sounds(), std::vector<int>{1394});
-        testing_support::StandInScreen* voo = g.probe("RotasNavegacao");
+        testing_support::StandInScreen* voo = g.probe(screens::RotasNavegacao);
         QVERIFY(voo->Visible());
         QCOMPARE(voo->loads, 1);
         QVERIFY(!g.ponte->isLoaded());
@@ -166,7 +167,8 @@ private slots:
         QCOMPARE(g.relatorio(), QString("Não se encontra no Sector Solar proximo da [ORX] para poder ter acesso á "
                                         "Estação Espacial !"));
         QVERIFY(g.ponte->isLoaded());
-        QVERIFY(g.c().forms().created("ConstrucaoORX") == nullptr || !g.probe("ConstrucaoORX")->isLoaded());
+        QVERIFY(g.c().forms().created(screens::ConstrucaoORX) == nullptr ||
+                !g.probe(screens::ConstrucaoORX)->isLoaded());
     }
 
     void estacaoEVolta() {
@@ -177,7 +179,7 @@ private slots:
         g.clearSounds();
         g.ponte->LabelAcesso3->click();
         QCOMPARE(g.sounds(), (std::vector<int>{25, 36}));
-        testing_support::StandInScreen* orx = g.probe("ConstrucaoORX");
+        testing_support::StandInScreen* orx = g.probe(screens::ConstrucaoORX);
         QVERIFY(orx->Visible());
         QVERIFY(!g.ponte->isLoaded());
         QCOMPARE(g.vars.NaEstacao, int16_t(1));
@@ -193,8 +195,8 @@ private slots:
     void tripulacaoEReparacao_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("ecra");
-        QTest::newRow("crew") << "LabelAcesso4" << "GereTripulantes";
-        QTest::newRow("repair") << "LabelAcesso5" << "ReparaNave";
+        QTest::newRow("crew") << "LabelAcesso4" << screens::GereTripulantes;
+        QTest::newRow("repair") << "LabelAcesso5" << screens::ReparaNave;
     }
 
     // Hidden, not unloaded: the bridge comes back on, with its score, texts and module column.
@@ -235,11 +237,11 @@ private slots:
         QTest::addColumn<QString>("janela");
         QTest::addColumn<int>("som");
         QTest::addColumn<bool>("desligada");
-        QTest::newRow("STK") << "LabelStk" << "DispDadosGerais" << 25 << false;
-        QTest::newRow("ART") << "LabelArt" << "DispArtefactos" << 25 << false;
-        QTest::newRow("CMD") << "LabelCmd" << "DispFichaCmd" << 25 << false;
-        QTest::newRow("remote market while off") << "BotListaPC" << "PClist" << 1393 << true;
-        QTest::newRow("diary while off") << "BotDiario" << "Diario" << 1393 << true;
+        QTest::newRow("STK") << "LabelStk" << screens::DispDadosGerais << 25 << false;
+        QTest::newRow("ART") << "LabelArt" << screens::DispArtefactos << 25 << false;
+        QTest::newRow("CMD") << "LabelCmd" << screens::DispFichaCmd << 25 << false;
+        QTest::newRow("remote market while off") << "BotListaPC" << screens::PClist << 1393 << true;
+        QTest::newRow("diary while off") << "BotDiario" << screens::Diario << 1393 << true;
     }
 
     void janelasSobreAPonte() {
@@ -272,24 +274,26 @@ private slots:
         Ponte g;
         g.vars.NaEstacao = 1;
         g.openOn();
-        for (const char* n : {"ConstrucaoORX", "ReparaNave", "GereTripulantes"}) g.probe(n)->Load();
+        for (const char* n : {screens::ConstrucaoORX, screens::ReparaNave, screens::GereTripulantes})
+            g.probe(n)->Load();
         if (comVoo) {
             prontaParaPartir(g);
             g.ponte->LabelAcesso2->click();
-            g.probe("RotasNavegacao")->Hide();
+            g.probe(screens::RotasNavegacao)->Hide();
             g.ponte->Show();
             g.ponte->LabelCodigo->click();
         }
-        g.probe("Diario")->Show();
+        g.probe(screens::Diario)->Show();
         const uint64_t escritas = g.d().version();
         g.clearSounds();
         g.ponte->LabelAcesso6->click();
         QCOMPARE(g.sounds(), std::vector<int>{30});
         QVERIFY(!g.ponte->isLoaded());
-        for (const char* n : {"RotasNavegacao", "ConstrucaoORX", "ReparaNave", "GereTripulantes"})
+        for (const char* n :
+             {screens::RotasNavegacao, screens::ConstrucaoORX, screens::ReparaNave, screens::GereTripulantes})
             QVERIFY2(!g.c().forms().created(n) || !g.probe(n)->isLoaded(), n);
-        QVERIFY(g.probe("Despedida")->Visible());
-        QVERIFY(g.probe("Diario")->Visible());
+        QVERIFY(g.probe(screens::Despedida)->Visible());
+        QVERIFY(g.probe(screens::Diario)->Visible());
         QCOMPARE(g.d().version(), escritas);
         QVERIFY(!g.c().ended());
     }

@@ -45,7 +45,7 @@ struct Tripulacao : testing_support::TestGameWithDb {
         vars.NivelEnergia = 100;
         vars.NivelVitaminas = 100;
         vars.NivelAgua = 100;
-        ecra = c().forms().get<GereTripulantes>(QStringLiteral("GereTripulantes"));
+        ecra = c().forms().get<GereTripulantes>(screens::GereTripulantes);
         require(ecra != nullptr, "the crew screen is registered");
     }
 
@@ -116,7 +116,7 @@ struct Tripulacao : testing_support::TestGameWithDb {
     QString aviso() const { return ecra->LabelAvisoNTripulantes->Caption(); }
 
     DispDesistencias* desistencias() {
-        return dynamic_cast<DispDesistencias*>(c().forms().created(QStringLiteral("DispDesistencias")));
+        return dynamic_cast<DispDesistencias*>(c().forms().created(screens::DispDesistencias));
     }
 
     bool played(int id) const {

@@ -46,7 +46,7 @@ private slots:
         QVERIFY(g.db);
 
         // a new game: enrolment, then the new-game button
-        auto* menu = g.form<MenuInicial>("MenuInicial");
+        auto* menu = g.form<MenuInicial>(screens::MenuInicial);
         QVERIFY(menu);
         menu->Show();
         menu->SSCommandVideo->click();
@@ -57,7 +57,7 @@ private slots:
         menu->SSCommandSubmeter->click();
         QVERIFY(g.messages.any(QStringLiteral("Inscrição efectuada.")));
         menu->SSCommandNovoJogo->click();
-        auto* ponte = g.form<PonteComando>("PonteComando");
+        auto* ponte = g.form<PonteComando>(screens::PonteComando);
         QVERIFY(ponte->Visible());
         QCOMPARE(int(g.vars.NaEstacao), 1);
 
@@ -66,11 +66,11 @@ private slots:
         ponte->LabelAcesso2->click();
         QVERIFY(g.sound.played.back() == 105);
         QVERIFY(ponte->Visible());
-        QVERIFY(!g.ctx->forms().created(QStringLiteral("RotasNavegacao")));
+        QVERIFY(!g.ctx->forms().created(screens::RotasNavegacao));
 
         // hire a pilot at the station
         ponte->LabelAcesso3->click();
-        auto* doca = g.form<ConstrucaoORX>("ConstrucaoORX");
+        auto* doca = g.form<ConstrucaoORX>(screens::ConstrucaoORX);
         QVERIFY(doca->Visible());
         QVERIFY(!ponte->isLoaded());
         doca->LabelContracta->click();
@@ -80,7 +80,7 @@ private slots:
 
         // to the crew screen, post the pilot at the navigation
         doca->BotaoEquipa->click();
-        auto* tripulacao = g.form<GereTripulantes>("GereTripulantes");
+        auto* tripulacao = g.form<GereTripulantes>(screens::GereTripulantes);
         QVERIFY(tripulacao->Visible());
         QVERIFY(!doca->isLoaded());
         tripulacao->BotaoVerificaTripulantes->click();
@@ -103,7 +103,7 @@ private slots:
         ponte->LabelVerifica->click();
         QCOMPARE(ponte->PontosNavegacao.value_or(0), 1);
         ponte->LabelAcesso2->click();
-        ui::Form* voo = g.ctx->forms().created(QStringLiteral("RotasNavegacao"));
+        ui::Form* voo = g.ctx->forms().created(screens::RotasNavegacao);
         QVERIFY(voo && voo->Visible());
         QVERIFY(!ponte->isLoaded());
     }

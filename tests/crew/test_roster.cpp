@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(t.sound.played.front(), 25);
         QCOMPARE(int(t.vars.EstudoBiblioteca), 0);
         QVERIFY(!e.isLoaded());
-        auto* ponte = t.c().forms().get<PonteComando>("PonteComando");
+        auto* ponte = t.c().forms().get<PonteComando>(screens::PonteComando);
         QVERIFY(ponte->Visible());
         QVERIFY(ponte->FundoPonte->isVisibleTo(ponte->window()));
         // a new visit starts afresh
@@ -319,11 +319,12 @@ private slots:
     // The card and stock windows open over the screen, which stays as it is; the screens
     // nobody has built yet are no exit.
     void janelasESaidas() {
-        testing_support::registerStandIns({QStringLiteral("ReparaNave")});  // another folder's screen
+        testing_support::registerStandIns({screens::ReparaNave});  // another folder's screen
         Tripulacao t;
         t.open();
         GereTripulantes& e = *t.ecra;
-        for (auto [botao, nome] : {std::pair{e.BotFichaCmd, "DispFichaCmd"}, std::pair{e.BotDispDados, "DispDadosGerais"}}) {
+        for (auto [botao, nome] :
+             {std::pair{e.BotFichaCmd, screens::DispFichaCmd}, std::pair{e.BotDispDados, screens::DispDadosGerais}}) {
             t.sound.played.clear();
             botao->click();
             ui::Form* janela = t.c().forms().created(QString::fromLatin1(nome));
@@ -337,8 +338,8 @@ private slots:
             QVERIFY(e.Visible());
         }
         // the repair screen's way is live once that screen is built
-        QCOMPARE(e.BotArea4->isEnabled(), ui::FormRegistry::known("ReparaNave"));
-        if (!ui::FormRegistry::known("ReparaNave")) {
+        QCOMPARE(e.BotArea4->isEnabled(), ui::FormRegistry::known(screens::ReparaNave));
+        if (!ui::FormRegistry::known(screens::ReparaNave)) {
             e.BotArea4_Click();
             QVERIFY(e.isLoaded() && e.Visible());
         } else {
@@ -346,7 +347,7 @@ private slots:
             e.BotArea4->click();
             QCOMPARE(t.sound.played, (std::vector<int>{25, 113}));
             QVERIFY(!e.isLoaded());
-            ui::Form* reparacao = t.c().forms().created(QStringLiteral("ReparaNave"));
+            ui::Form* reparacao = t.c().forms().created(screens::ReparaNave);
             QVERIFY(reparacao && reparacao->Visible());
         }
     }

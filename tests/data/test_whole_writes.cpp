@@ -205,7 +205,7 @@ void newGame(Trap& trap) {
     testing_support::FakeMusic music;
     media::setMusicOutput(&music);
     g.insert("Contratados", testing_support::crewRow("Velho Comandante", "Comandante", "Ponte Comando"));
-    auto* m = g.c().forms().get<MenuInicial>("MenuInicial");
+    auto* m = g.c().forms().get<MenuInicial>(screens::MenuInicial);
     m->Show();
     m->SSCommandVideo->click();
     m->TextNomeComandante->setText(QStringLiteral("Ana Sousa"));
@@ -218,7 +218,7 @@ void newGame(Trap& trap) {
     // the commander, the station, the crew pool and the ship are rewritten before the platforms
     trap.arm(g, "Plataformas", "UPDATE");
     m->SSCommandNovoJogo->click();
-    ui::Form* ponte = g.c().forms().created(QStringLiteral("PonteComando"));
+    ui::Form* ponte = g.c().forms().created(screens::PonteComando);
     trap.done(g, (ponte && ponte->Visible()) || g.vars.NaEstacao == 1);
     m->Unload();
     media::setMusicOutput(nullptr);

@@ -99,9 +99,10 @@ public:
 
 // The screens the flight screen hands over to; its tests put stand-ins under these names.
 inline const QStringList& ecrasDoVoo() {
-    static const QStringList n{"PonteComando", "GereTripulantes", "ReparaNave",   "ConstrucaoORX",
-                               "DispDadosGerais", "DispArtefactos", "Diario",       "DispFichaCmd",
-                               "eCommerce",     "OpenPc"};
+    static const QStringList n{screens::PonteComando,  screens::GereTripulantes, screens::ReparaNave,
+                               screens::ConstrucaoORX, screens::DispDadosGerais, screens::DispArtefactos,
+                               screens::Diario,        screens::DispFichaCmd,    screens::eCommerce,
+                               screens::OpenPc};
     return n;
 }
 

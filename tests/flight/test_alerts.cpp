@@ -289,7 +289,8 @@ void TestAlerts::lostGameHidesTheScreensAndCountsDown() {
     testing_support::registerStandIns(flight_test::ecrasDoVoo());
     VooC g;
     auto& f = g.f();
-    const QStringList principais{"PonteComando", "ReparaNave", "GereTripulantes", "ConstrucaoORX"};
+    const QStringList principais{screens::PonteComando, screens::ReparaNave, screens::GereTripulantes,
+                                 screens::ConstrucaoORX};
     for (const QString& n : principais) g.c().forms().find(n)->Show();
     f.Hide();
     g.vars.DiaJogo = 4;

@@ -133,15 +133,15 @@ void TestFrame::exitsToScreensNotBuiltStayInactive() {
     VooC g;
     auto& f = g.f();
     const std::vector<std::pair<const char*, std::function<void()>>> saidas = {
-        {"PonteComando", [&] { f.BotaoPComando->click(); f.BotaoPComando->pressKey(Qt::Key_1); }},
-        {"GereTripulantes", [&] { f.Reservas->pressKey(Qt::Key_3); }},
-        {"ReparaNave", [&] { f.Reservas->pressKey(Qt::Key_4); }},
-        {"DispDadosGerais", [&] { f.Reservas->click(); f.Reservas->pressKey(Qt::Key_S); }},
-        {"Diario", [&] { f.BotDiario->click(); }},
-        {"DispFichaCmd", [&] { f.BotCmdFicha->click(); }},
-        {"DispArtefactos", [&] { f.LabelArtefacto->click(); }},
-        {"eCommerce", [&] { f.LabelSabota->setEnabled(true); f.LabelSabota->click(); }},
-        {"OpenPc", [&] { f.ImagePC->click(); }},
+        {screens::PonteComando, [&] { f.BotaoPComando->click(); f.BotaoPComando->pressKey(Qt::Key_1); }},
+        {screens::GereTripulantes, [&] { f.Reservas->pressKey(Qt::Key_3); }},
+        {screens::ReparaNave, [&] { f.Reservas->pressKey(Qt::Key_4); }},
+        {screens::DispDadosGerais, [&] { f.Reservas->click(); f.Reservas->pressKey(Qt::Key_S); }},
+        {screens::Diario, [&] { f.BotDiario->click(); }},
+        {screens::DispFichaCmd, [&] { f.BotCmdFicha->click(); }},
+        {screens::DispArtefactos, [&] { f.LabelArtefacto->click(); }},
+        {screens::eCommerce, [&] { f.LabelSabota->setEnabled(true); f.LabelSabota->click(); }},
+        {screens::OpenPc, [&] { f.ImagePC->click(); }},
     };
     poeJogo(g.vars);
     g.vars.ReactivaElementos = 1;
@@ -379,16 +379,16 @@ void TestFrame::arrivalAtAPlatformShowsItsPrompt() {
     f.arriveAtPlatform(4);
     QVERIFY(f.ImagePC->Visible());
     QCOMPARE(g.vars.NumPC, int16_t(4));
-    QVERIFY(mostrado(g, "OpenPc"));
-    testing_support::StandInScreen* prompt = testing_support::standIn(g.c(), QStringLiteral("OpenPc"));
+    QVERIFY(mostrado(g, screens::OpenPc));
+    testing_support::StandInScreen* prompt = testing_support::standIn(g.c(), screens::OpenPc);
     QCOMPARE(prompt->activations, 1);
     // another arrival while the prompt is open only brings it forward, with the new number
     f.arriveAtPlatform(6);
     QCOMPARE(g.vars.NumPC, int16_t(6));
     QCOMPARE(prompt->activations, 1);
-    ecra(g, "OpenPc")->Unload();
+    ecra(g, screens::OpenPc)->Unload();
     f.ImagePC->click();
-    QVERIFY(mostrado(g, "OpenPc"));
+    QVERIFY(mostrado(g, screens::OpenPc));
     QCOMPARE(g.vars.NumPC, int16_t(6));
     QVERIFY(nadaGravado(g));
     QCOMPARE(f.paragens, 0);
@@ -413,7 +413,7 @@ void TestFrame::bridgeButtonSavesEverythingAndHides() {
     QCOMPARE(ultimoSom(g), 25);
     QCOMPARE(g.vars.ReactivaElementos, int16_t(0));
     QCOMPARE(f.paragens, 1);
-    QVERIFY(mostrado(g, "PonteComando"));
+    QVERIFY(mostrado(g, screens::PonteComando));
     QVERIFY(!f.Visible());
     // hidden, the clock goes on
     g.dia();
@@ -434,7 +434,7 @@ void TestFrame::artefactLabelSavesAndOpensOverTheFlight() {
     QVERIFY(gravouTudo(g));
     QCOMPARE(g.vars.ReactivaElementos, int16_t(0));
     QCOMPARE(f.paragens, 1);
-    QVERIFY(mostrado(g, "DispArtefactos"));
+    QVERIFY(mostrado(g, screens::DispArtefactos));
     QVERIFY(f.Visible());
 }
 
@@ -443,11 +443,11 @@ void TestFrame::windowsThatSaveNothing_data() {
     QTest::addColumn<QString>("janela");
     QTest::addColumn<int>("som");
     QTest::addColumn<int>("paragens");
-    QTest::newRow("stocks") << "Reservas" << "DispDadosGerais" << 133 << 1;
-    QTest::newRow("diary") << "BotDiario" << "Diario" << 132 << 1;
-    QTest::newRow("commander card") << "BotCmdFicha" << "DispFichaCmd" << 18 << 1;
-    QTest::newRow("cosmos data") << "LabelSabota" << "eCommerce" << 140 << 1;
-    QTest::newRow("platform prompt") << "ImagePC" << "OpenPc" << 0 << 0;
+    QTest::newRow("stocks") << "Reservas" << screens::DispDadosGerais << 133 << 1;
+    QTest::newRow("diary") << "BotDiario" << screens::Diario << 132 << 1;
+    QTest::newRow("commander card") << "BotCmdFicha" << screens::DispFichaCmd << 18 << 1;
+    QTest::newRow("cosmos data") << "LabelSabota" << screens::eCommerce << 140 << 1;
+    QTest::newRow("platform prompt") << "ImagePC" << screens::OpenPc << 0 << 0;
 }
 
 void TestFrame::windowsThatSaveNothing() {
@@ -508,7 +508,7 @@ void TestFrame::stationLabelWithDirectAccessGoesToTheDock() {
     QVERIFY(gravouTudo(g));
     QCOMPARE(g.vars.ReactivaElementos, int16_t(0));
     QCOMPARE(f.paragens, 1);
-    QVERIFY(mostrado(g, "ConstrucaoORX"));
+    QVERIFY(mostrado(g, screens::ConstrucaoORX));
     QVERIFY(!f.Visible());
     QCOMPARE(f.AcessoDirectoORX, int16_t(0));
     QCOMPARE(f.LabelActivaPaineOrx->ForeColor, ui::bgr(0xC0FFC0));
@@ -527,10 +527,10 @@ void TestFrame::keys_data() {
     QTest::addColumn<QString>("ecra");
     QTest::addColumn<bool>("gravaReservas");
     QTest::addColumn<bool>("limpaReactiva");
-    QTest::newRow("1 bridge") << int(Qt::Key_1) << "PonteComando" << true << true;
-    QTest::newRow("3 crew") << int(Qt::Key_3) << "GereTripulantes" << true << true;
-    QTest::newRow("4 repair") << int(Qt::Key_4) << "ReparaNave" << true << true;
-    QTest::newRow("S stocks") << int(Qt::Key_S) << "DispDadosGerais" << false << false;
+    QTest::newRow("1 bridge") << int(Qt::Key_1) << screens::PonteComando << true << true;
+    QTest::newRow("3 crew") << int(Qt::Key_3) << screens::GereTripulantes << true << true;
+    QTest::newRow("4 repair") << int(Qt::Key_4) << screens::ReparaNave << true << true;
+    QTest::newRow("S stocks") << int(Qt::Key_S) << screens::DispDadosGerais << false << false;
     QTest::newRow("2 nothing") << int(Qt::Key_2) << "" << false << false;
 }
 
@@ -571,7 +571,7 @@ void TestFrame::keypadSteeringRunsFirstAndShortcutsIgnoreIt() {
     f.BotaoPComando->pressKey(Qt::Key_1);
     QCOMPARE(f.teclasAoVolante, (QList<int>{104, 49}));
     QVERIFY(!f.ecraJaMostradoAoVolante);  // steering ran before the shortcut showed the bridge
-    QVERIFY(mostrado(g, "PonteComando"));
+    QVERIFY(mostrado(g, screens::PonteComando));
     QCOMPARE(g.vars.TeclaPremida, 49.0);
 }
 
@@ -583,7 +583,7 @@ void TestFrame::keysWorkAsSoonAsTheScreenOpens() {
     QVERIFY(foco);
     QTest::keyClick(foco, Qt::Key_S);
     QCOMPARE(f.teclasAoVolante, QList<int>{83});
-    QVERIFY(mostrado(g, "DispDadosGerais"));
+    QVERIFY(mostrado(g, screens::DispDadosGerais));
 }
 
 void TestFrame::lasers_data() {
@@ -618,8 +618,9 @@ void TestFrame::otherScreensHideAtGameOver() {
     VooC g;
     for (const QString& n : flight_test::ecrasDoVoo()) g.c().forms().find(n)->Show();
     g.f().FechaAreas();
-    for (const char* n : {"PonteComando", "ReparaNave", "GereTripulantes", "ConstrucaoORX"}) QVERIFY(!mostrado(g, n));
-    for (const char* n : {"DispDadosGerais", "Diario", "OpenPc"}) QVERIFY(mostrado(g, n));
+    for (const char* n : {screens::PonteComando, screens::ReparaNave, screens::GereTripulantes, screens::ConstrucaoORX})
+        QVERIFY(!mostrado(g, n));
+    for (const char* n : {screens::DispDadosGerais, screens::Diario, screens::OpenPc}) QVERIFY(mostrado(g, n));
     QVERIFY(g.f().Visible());
 }
 

@@ -16,7 +16,7 @@ struct Puzzle {
         g.insert("Contratados", crewRow("Ana Lopes", "Piloto", "Ponte de Comando [Navegação]"));
         if (technician) g.insert("Contratados", crewRow("Rui Sá", "Eng. Sis. Comunicação", "Sem Posto", 10));
         g.c().onEnd = [this] { ended = true; };
-        f = g.c().forms().get<ReparaSatelitePuzzle1>("ReparaSatelitePuzzle1");
+        f = g.c().forms().get<ReparaSatelitePuzzle1>(screens::ReparaSatelitePuzzle1);
         f->Show();
     }
     // places the pieces named by their tags' types, each from a distinct piece of that type

@@ -41,7 +41,7 @@ class TestRecordes : public QObject {
 
 private slots:
     // The records table the flight screen shows is another folder's screen.
-    void initTestCase() { testing_support::registerStandIns({QStringLiteral("TabRecordes")}); }
+    void initTestCase() { testing_support::registerStandIns({screens::TabRecordes}); }
     void ordem_data() {
         QTest::addColumn<int>("p1");  // -1: empty score
         QTest::addColumn<int>("p2");
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(r.pontos(), pontos);
         QCOMPARE(r.f().MsgStatus->Caption(), mensagem);
         QCOMPARE(r.sound.played, std::vector<int>{17});
-        ui::Form* tabela = r.c().forms().created("TabRecordes");
+        ui::Form* tabela = r.c().forms().created(screens::TabRecordes);
         QVERIFY(tabela && tabela->Visible());
     }
 

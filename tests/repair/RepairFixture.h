@@ -42,7 +42,7 @@ struct Oficina : testing_support::TestGame {
         setCommander("Nome", kComandante);
         setCommander("Verba", 100000);
         addCrew(kComandante, "Comandante", "Ponte Comando");
-        ecra = c().forms().get<ReparaNave>(QStringLiteral("ReparaNave"));
+        ecra = c().forms().get<ReparaNave>(screens::ReparaNave);
         require(ecra != nullptr, "the repair screen is registered");
     }
     ~Oficina() {

@@ -21,7 +21,7 @@ class TestEstado : public QObject {
 private slots:
     void initTestCase() {
         if (!testing_support::installedDatabaseExists()) QSKIP("the build has not written the installed database");
-        registerProbes({"PonteComando", "GereTripulantes", "DispDadosGerais"});
+        registerProbes({screens::PonteComando, screens::GereTripulantes, screens::DispDadosGerais});
     }
 
     void onEntry() {
@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(r.LabelDispNome->Caption(), nave.getText("Nome"));
         QCOMPARE(r.LabelDispStatus->Caption(), nave.getText("Estado"));
         // the way to the cargo upgrade waits for its screen
-        QCOMPARE(r.BotUpgrade->isEnabled(), ui::FormRegistry::known("Upgrades"));
+        QCOMPARE(r.BotUpgrade->isEnabled(), ui::FormRegistry::known(screens::Upgrades));
         QVERIFY(r.BotArea3->isEnabled() && r.DesactivaArea4->isEnabled() && r.BotDispDados->isEnabled());
     }
 
@@ -332,8 +332,8 @@ private slots:
         QTest::addColumn<QString>("botao");
         QTest::addColumn<QString>("destino");
         QTest::addColumn<int>("som");
-        QTest::newRow("crew") << "BotArea3" << "GereTripulantes" << 114;
-        QTest::newRow("bridge") << "DesactivaArea4" << "PonteComando" << 25;
+        QTest::newRow("crew") << "BotArea3" << screens::GereTripulantes << 114;
+        QTest::newRow("bridge") << "DesactivaArea4" << screens::PonteComando << 25;
     }
     void exitsUnloadTheScreen() {
         QFETCH(QString, botao);
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(o.sound.played, std::vector<int>{25});
         QVERIFY(r.isLoaded() && r.Visible());
         QVERIFY(r.LabelReparado->isHidden());
-        QVERIFY(o.c().forms().find("DispDadosGerais")->Visible());
+        QVERIFY(o.c().forms().find(screens::DispDadosGerais)->Visible());
     }
 };
 

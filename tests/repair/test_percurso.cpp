@@ -108,13 +108,13 @@ private slots:
         g.avaria("CPU1", 45);   // 70 minerals, 7500 euros
         g.avaria("CPU2", 15);   // past repair
 
-        auto* ponte = g.form<PonteComando>("PonteComando");
+        auto* ponte = g.form<PonteComando>(screens::PonteComando);
         ponte->Show();
         ponte->LabelCodigo->click();
 
         // the crew screen: the engineer to the processors' repair
         ponte->LabelAcesso4->click();
-        auto* tripulacao = g.form<GereTripulantes>("GereTripulantes");
+        auto* tripulacao = g.form<GereTripulantes>(screens::GereTripulantes);
         QVERIFY(tripulacao->Visible());
         tripulacao->BotaoVerificaTripulantes->click();
         ui::ComboBox* nomes = tripulacao->ComboEscolheTripulante;
@@ -129,7 +129,7 @@ private slots:
         // its repair exit opens the repair screen
         QVERIFY(tripulacao->BotArea4->isEnabled());
         tripulacao->BotArea4->click();
-        auto* repara = g.form<ReparaNave>("ReparaNave");
+        auto* repara = g.form<ReparaNave>(screens::ReparaNave);
         QVERIFY(repara->isLoaded() && repara->Visible());
         QVERIFY(!tripulacao->isLoaded());
 
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(!repara->isLoaded());
         QVERIFY(ponte->Visible());
         ponte->LabelAcesso3->click();
-        auto* doca = g.form<ConstrucaoORX>("ConstrucaoORX");
+        auto* doca = g.form<ConstrucaoORX>(screens::ConstrucaoORX);
         QVERIFY(doca->Visible());
         doca->BotaoCompra->click();
         QVERIFY(doca->BotCompraCPU2->isVisible());
@@ -175,7 +175,7 @@ private slots:
 
         // back through the bridge's "4": every processor sound
         doca->SaiDocaORX->click();
-        ponte = g.form<PonteComando>("PonteComando");
+        ponte = g.form<PonteComando>(screens::PonteComando);
         QVERIFY(ponte->Visible());
         ponte->LabelCodigo->click();
         g.sound.played.clear();
@@ -196,12 +196,12 @@ private slots:
         QVERIFY(g.db);
         g.tripulante(QStringLiteral("Karim Haddad"), "Eng. Sistemas", "Reparação Processadores", "Activo");
         g.avaria("CPU3", 44);   // 70 minerals, 7500 euros
-        auto* voo = g.form<RotasNavegacao>("RotasNavegacao");
+        auto* voo = g.form<RotasNavegacao>(screens::RotasNavegacao);
         voo->Show();
         g.vars.NivelMinerais = 75;   // mined and spent on the way; the row still says 100
         g.vars.NivelEnergia = 64;
         voo->Reservas->pressKey(Qt::Key_4);
-        auto* repara = g.form<ReparaNave>("ReparaNave");
+        auto* repara = g.form<ReparaNave>(screens::ReparaNave);
         QVERIFY(repara->isLoaded() && repara->Visible());
         QVERIFY(voo->Visible());
         repara->LabelCPU3->click();
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(g.vars.NivelEnergia, 54.0);
         repara->DesactivaArea4->click();
         QVERIFY(!repara->isLoaded());
-        QVERIFY(g.form<PonteComando>("PonteComando")->Visible());
+        QVERIFY(g.form<PonteComando>(screens::PonteComando)->Visible());
     }
 };
 

@@ -42,7 +42,7 @@ class TestReparacao : public QObject {
 private slots:
     void initTestCase() {
         if (!testing_support::installedDatabaseExists()) QSKIP("the build has not written the installed database");
-        registerProbes({"PonteComando", "GereTripulantes", "DispDadosGerais"});
+        registerProbes({screens::PonteComando, screens::GereTripulantes, screens::DispDadosGerais});
     }
 
     // What the selection shows as the cost, from the condition; the ranges close at their top.

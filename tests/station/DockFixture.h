@@ -21,7 +21,8 @@ inline void require(bool ok, const char* what) {
 }
 
 inline void registerProbes() {
-    testing_support::registerStandIns({"PonteComando", "GereTripulantes", "ReparaNave", "DispDadosGerais"});
+    testing_support::registerStandIns(
+        {screens::PonteComando, screens::GereTripulantes, screens::ReparaNave, screens::DispDadosGerais});
 }
 
 // The caption, wrapped as the label paints it, lies wholly inside the label.
@@ -64,7 +65,7 @@ struct Doca : testing_support::TestGameWithDb {
         for (const Figuras& f : figuras) modulo(f);
         reserves(100);
         registerProbes();
-        doca = dynamic_cast<ConstrucaoORX*>(c().forms().find("ConstrucaoORX"));
+        doca = dynamic_cast<ConstrucaoORX*>(c().forms().find(screens::ConstrucaoORX));
         require(doca != nullptr, "dock registered");
     }
 

@@ -65,9 +65,9 @@ private slots:
         QTest::addColumn<QString>("botao");
         QTest::addColumn<QString>("destino");
         QTest::addColumn<std::vector<int>>("sons");
-        QTest::newRow("ponte") << "SaiDocaORX" << "PonteComando" << std::vector<int>{25};
-        QTest::newRow("reparação") << "BotaoRepara" << "ReparaNave" << std::vector<int>{25, 113};
-        QTest::newRow("tripulação") << "BotaoEquipa" << "GereTripulantes" << std::vector<int>{25, 114};
+        QTest::newRow("ponte") << "SaiDocaORX" << screens::PonteComando << std::vector<int>{25};
+        QTest::newRow("reparação") << "BotaoRepara" << screens::ReparaNave << std::vector<int>{25, 113};
+        QTest::newRow("tripulação") << "BotaoEquipa" << screens::GereTripulantes << std::vector<int>{25, 114};
     }
     void exitsUnloadTheDockAndShowTheirScreen() {
         QFETCH(QString, botao);
@@ -104,7 +104,7 @@ private slots:
         d.BotDispDados->click();
         QVERIFY(d.isLoaded());
         QVERIFY(d.Visible());
-        QVERIFY(t.c().forms().find("DispDadosGerais")->Visible());
+        QVERIFY(t.c().forms().find(screens::DispDadosGerais)->Visible());
         QCOMPARE(t.sound.played, std::vector<int>{25});
     }
 };

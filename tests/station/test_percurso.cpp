@@ -34,13 +34,13 @@ private slots:
         QVERIFY(data::NovoJogo(t.c()));
         t.vars.NaEstacao = 1;
 
-        ui::Form* ponte = t.c().forms().find("PonteComando");
+        ui::Form* ponte = t.c().forms().find(screens::PonteComando);
         if (!ponte) QSKIP("no bridge in this build");
         ponte->Show();
         ui::Control* orx = ponte->control("LabelAcesso3");
         QVERIFY(orx);
         orx->click();
-        auto* doca = t.c().forms().get<ConstrucaoORX>("ConstrucaoORX");
+        auto* doca = t.c().forms().get<ConstrucaoORX>(screens::ConstrucaoORX);
         QVERIFY(doca->isLoaded() && doca->Visible());
         QVERIFY(!ponte->isLoaded());
 

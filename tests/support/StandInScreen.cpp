@@ -6,7 +6,7 @@ namespace testing_support {
 void StandInScreen::build() { setTwipsGeometry(0, 0, 3000, 2000); }
 
 void StandInScreen::backToBridge() {
-    ui::Form* ponte = ctx().forms().find(QStringLiteral("PonteComando"));
+    ui::Form* ponte = ctx().forms().find(screens::PonteComando);
     ponte->setVisible(true);
     Hide();
     Unload();

@@ -41,8 +41,8 @@ struct Dock : testing_support::TestGame {
         db.reset();
     }
 
-    BasesEspaciais& b() { return *c().forms().get<BasesEspaciais>("BasesEspaciais"); }
-    OpenPc& prompt() { return *c().forms().get<OpenPc>("OpenPc"); }
+    BasesEspaciais& b() { return *c().forms().get<BasesEspaciais>(screens::BasesEspaciais); }
+    OpenPc& prompt() { return *c().forms().get<OpenPc>(screens::OpenPc); }
 
     // The screen loaded for a platform, its market closed.
     BasesEspaciais& enter(int16_t numPC) {

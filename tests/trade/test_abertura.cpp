@@ -284,13 +284,13 @@ private slots:
         QCOMPARE(b.TextLegenda4->Top(), 135.0);
 
         // without the installation window the icons open nothing
-        if (!ui::FormRegistry::known(QStringLiteral("InstModPC"))) {
+        if (!ui::FormRegistry::known(screens::InstModPC)) {
             d.sound.played.clear();
             b.Escudos->click();
             QVERIFY(d.sound.played.empty());
             QCOMPARE(d.vars.TipoModuloPC, int16_t(0));
         }
-        trade_test::registerProbe(QStringLiteral("InstModPC"));
+        trade_test::registerProbe(screens::InstModPC);
         const std::pair<ui::Image*, int> tipos[] = {{b.Engenharia, 1}, {b.Robotica, 2}, {b.Geradores, 3},
                                                    {b.Habitat, 4},    {b.Escudos, 5},  {b.Depositos, 6}};
         for (const auto& [icone, tipo] : tipos) {
@@ -299,7 +299,7 @@ private slots:
             QCOMPARE(d.vars.TipoModuloPC, int16_t(tipo));
             QCOMPARE(d.sound.played, std::vector<int>{8});
         }
-        QVERIFY(d.c().forms().find(QStringLiteral("InstModPC"))->Visible());
+        QVERIFY(d.c().forms().find(screens::InstModPC)->Visible());
     }
 
     void hoverHelp_data() {
@@ -379,15 +379,15 @@ private slots:
     }
 
     void exits() {
-        trade_test::registerProbe(QStringLiteral("DispDadosGerais"));
-        trade_test::registerProbe(QStringLiteral("DispFichaCmd"));
+        trade_test::registerProbe(screens::DispDadosGerais);
+        trade_test::registerProbe(screens::DispFichaCmd);
         Dock d;
         BasesEspaciais& b = d.enter(1);
         d.sound.played.clear();
         b.VerStkNave->click();
-        QVERIFY(d.c().forms().find(QStringLiteral("DispDadosGerais"))->Visible());
+        QVERIFY(d.c().forms().find(screens::DispDadosGerais)->Visible());
         b.BotCmd->click();
-        QVERIFY(d.c().forms().find(QStringLiteral("DispFichaCmd"))->Visible());
+        QVERIFY(d.c().forms().find(screens::DispFichaCmd)->Visible());
         b.Sair->click();
         QCOMPARE(d.sound.played, (std::vector<int>{8, 8, 8}));
         QVERIFY(!b.isLoaded());

@@ -43,14 +43,14 @@ private slots:
         QVERIFY(data::NovoJogo(g.c()));
         g.vars.DiaJogo = 3;
 
-        auto* voo = g.c().forms().get<RotasNavegacao>("RotasNavegacao");
+        auto* voo = g.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
         QVERIFY(voo);
         voo->Show();
         voo->arriveAtPlatform(1);
-        auto* prompt = g.c().forms().get<OpenPc>("OpenPc");
+        auto* prompt = g.c().forms().get<OpenPc>(screens::OpenPc);
         QVERIFY(prompt->Visible());
         prompt->OpenBase->click();
-        auto* b = g.c().forms().get<BasesEspaciais>("BasesEspaciais");
+        auto* b = g.c().forms().get<BasesEspaciais>(screens::BasesEspaciais);
         QVERIFY(b->Visible());
         QCOMPARE(g.vars.NomePC, QStringLiteral("TARSA"));
 
@@ -84,12 +84,12 @@ private slots:
 
         // the bridge button saves the reserves and shows the bridge; its stocks window tells
         voo->BotaoPComando->click();
-        auto* ponte = g.c().forms().get<PonteComando>("PonteComando");
+        auto* ponte = g.c().forms().get<PonteComando>(screens::PonteComando);
         QVERIFY(ponte->Visible());
         QCOMPARE(stock(*db, "RAgua"), 105);
         QCOMPARE(stock(*db, "BMinerais"), 80);
         ponte->LabelStk->click();
-        auto* stocks = g.c().forms().get<DispDadosGerais>("DispDadosGerais");
+        auto* stocks = g.c().forms().get<DispDadosGerais>(screens::DispDadosGerais);
         QVERIFY(stocks->Visible());
         QCOMPARE(stocks->Disp2Agua->Caption(), QStringLiteral("105"));
         QCOMPARE(stocks->Disp2Minerais->Caption(), QStringLiteral("80"));

@@ -42,7 +42,7 @@ struct BridgeScene {
             crew.Update();
         }
         env.vars.NivelEnergia = 100;
-        ponte = env.c().forms().get<PonteComando>(QStringLiteral("PonteComando"));
+        ponte = env.c().forms().get<PonteComando>(screens::PonteComando);
         ponte->Show();
     }
     ~BridgeScene() {

@@ -73,7 +73,7 @@ ORX_SHOT(crew) {
     vars.NivelEnergia = 90;
     vars.NivelVitaminas = 60;
     vars.NivelAgua = 70;
-    auto* e = env.c().forms().get<GereTripulantes>("GereTripulantes");
+    auto* e = env.c().forms().get<GereTripulantes>(screens::GereTripulantes);
     if (!e) return;
     e->Show();
     env.save(*e, "crew_on_entry");
@@ -120,7 +120,7 @@ ORX_SHOT(crew) {
     // water short: the call steps aside for the crew's protest
     vars.NivelAgua = 12;
     e->BotaoVerificaTripulantes->click();
-    auto* d = env.c().forms().get<DispDesistencias>("DispDesistencias");
+    auto* d = env.c().forms().get<DispDesistencias>(screens::DispDesistencias);
     if (!d || !d->Visible()) return;
     d->MouseMove(0, 0, 100, 100);
     env.save(*d, "resignation_summons");

@@ -76,7 +76,7 @@ struct Nave {
 ORX_SHOT(displays_stocks) {
     Nave s(env);
     if (!s.ok()) return;
-    auto* j = s.abre<DispDadosGerais>("DispDadosGerais");
+    auto* j = s.abre<DispDadosGerais>(screens::DispDadosGerais);
     if (!j) return;
     env.save(*j, "displays_stocks_open");
     j->ListArea2->clickItem(1);
@@ -97,7 +97,7 @@ ORX_SHOT(displays_artefacts) {
         art.set("NumArt", n);
         art.Update();
     }
-    auto* j = s.abre<DispArtefactos>("DispArtefactos");
+    auto* j = s.abre<DispArtefactos>(screens::DispArtefactos);
     if (!j) return;
     for (int i = 0; i < 4; ++i) j->DataArtefactosSeguinte->click();
     env.save(*j, "displays_artefacts");
@@ -128,7 +128,7 @@ ORX_SHOT(displays_diary) {
         s.escreve(cosmo.getText("Tema") + QStringLiteral(".cos"),
                   diario::paraWindows1252(QStringLiteral("[Informação] - do Cosmo")) + "\r\n\r\n" +
                       diario::paraWindows1252(cosmo.getText("Assunto")) + "\r\n");
-    auto* j = s.abre<Diario>("Diario");
+    auto* j = s.abre<Diario>(screens::Diario);
     if (!j) return;
     env.save(*j, "displays_diary_open");
     for (int i = 0; i < j->File1->ListCount(); ++i)
@@ -143,7 +143,7 @@ ORX_SHOT(displays_diary) {
 ORX_SHOT(displays_card) {
     Nave s(env);
     if (!s.ok()) return;
-    auto* j = s.abre<DispFichaCmd>("DispFichaCmd");
+    auto* j = s.abre<DispFichaCmd>(screens::DispFichaCmd);
     if (!j) return;
     env.save(*j, "displays_card");
     shots::writeWidestCommander(*s.db);

@@ -37,7 +37,7 @@ struct Economia {
         cmd.set("Verba", 318500);
         cmd.Update();
         env.clock.set(14, 20, 30);
-        voo = env.c().forms().get<RotasNavegacao>(QStringLiteral("RotasNavegacao"));
+        voo = env.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
         voo->Show();
         for (ui::Label* sw : {voo->LabelSC3, voo->LabelSC5}) sw->click();
     }
@@ -105,7 +105,7 @@ ORX_SHOT(economy_records) {
     s.voo->ActivaRecordes();
     s.voo->FimMissaoSat();
     env.save(*s.voo, "economy_records_flight");
-    auto* t = dynamic_cast<TabRecordes*>(env.c().forms().created(QStringLiteral("TabRecordes")));
+    auto* t = dynamic_cast<TabRecordes*>(env.c().forms().created(screens::TabRecordes));
     if (!t) return;
     env.save(*t, "economy_records");
     t->DataRecordeSeguinte->click();  // the former first place, one place down

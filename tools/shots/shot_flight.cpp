@@ -28,7 +28,7 @@ struct FlightScene {
         cmd.set("Conhecimentos", 4);
         cmd.Update();
         env.clock.set(14, 20, 30);
-        voo = env.c().forms().get<RotasNavegacao>(QStringLiteral("RotasNavegacao"));
+        voo = env.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
         voo->Show();
         env.vars.DiaJogo = 12;
         env.vars.MesJogo = 3;

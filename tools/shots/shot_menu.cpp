@@ -20,7 +20,7 @@ struct MenuScene {
     explicit MenuScene(shots::ShotEnv& e) : env(e) {
         db = env.openDatabase("menu shots");
         if (!db) return;
-        menu = env.c().forms().get<MenuInicial>(QStringLiteral("MenuInicial"));
+        menu = env.c().forms().get<MenuInicial>(screens::MenuInicial);
         menu->Show();
     }
     ~MenuScene() {
@@ -75,7 +75,7 @@ ORX_SHOT(recordes) {
     MenuScene s(env);
     if (!s.ok()) return;
     s.menu->SSCommandRecord->click();
-    auto* t = env.c().forms().get<TabRecordes>(QStringLiteral("TabRecordes"));
+    auto* t = env.c().forms().get<TabRecordes>(screens::TabRecordes);
     env.save(*t, QStringLiteral("recordes"));
     t->DataRecordeUltimo->click();
     env.save(*t, QStringLiteral("recordes_ultimo"));
@@ -85,6 +85,6 @@ ORX_SHOT(despedida) {
     MenuScene s(env);
     if (!s.ok()) return;
     s.menu->SSCommandSaida->click();
-    auto* d = env.c().forms().get<Despedida>(QStringLiteral("Despedida"));
+    auto* d = env.c().forms().get<Despedida>(screens::Despedida);
     env.save(*d, QStringLiteral("despedida"));
 }

@@ -14,7 +14,7 @@ ORX_SHOT(puzzle) {
         crew.set("Profissao", QStringLiteral("Eng. Sis. Comunicação"));
         crew.Update();
     }
-    auto* f = env.c().forms().get<ReparaSatelitePuzzle1>("ReparaSatelitePuzzle1");
+    auto* f = env.c().forms().get<ReparaSatelitePuzzle1>(screens::ReparaSatelitePuzzle1);
     f->Show();
     env.save(*f, "puzzle_start");
     f->SSCommand2->click();

@@ -76,7 +76,7 @@ ORX_SHOT(repair)
     prepara(*db, env.c());
     env.c().vars.NivelMinerais = 100;
     env.c().vars.NivelEnergia = 100;
-    auto* r = env.c().forms().get<ReparaNave>("ReparaNave");
+    auto* r = env.c().forms().get<ReparaNave>(screens::ReparaNave);
     if (!r) return;
     r->Show();
     env.save(*r, "repair_on_entry");

@@ -59,7 +59,7 @@ ORX_SHOT(station) {
     data::Database* db = env.openDatabase("station shots");
     if (!db) return;
     prepara(*db, env.c());
-    auto* d = env.c().forms().get<ConstrucaoORX>("ConstrucaoORX");
+    auto* d = env.c().forms().get<ConstrucaoORX>(screens::ConstrucaoORX);
     if (!d) return;
     d->Show();
     env.save(*d, "station_dock");

@@ -25,7 +25,7 @@ bool prepara(shots::ShotEnv& env, const char* scene) {
 
 BasesEspaciais* abre(shots::ShotEnv& env, int16_t plataforma) {
     env.vars.NumPC = plataforma;
-    auto* b = env.c().forms().get<BasesEspaciais>("BasesEspaciais");
+    auto* b = env.c().forms().get<BasesEspaciais>(screens::BasesEspaciais);
     if (b) b->Show();
     return b;
 }
@@ -35,7 +35,7 @@ BasesEspaciais* abre(shots::ShotEnv& env, int16_t plataforma) {
 ORX_SHOT(trade) {
     if (!prepara(env, "trade shots")) return;
     env.vars.NumPC = 1;
-    auto* prompt = env.c().forms().get<OpenPc>("OpenPc");
+    auto* prompt = env.c().forms().get<OpenPc>(screens::OpenPc);
     if (!prompt) return;
     prompt->Show();
     env.save(*prompt, "trade_prompt");
@@ -43,7 +43,7 @@ ORX_SHOT(trade) {
     env.save(*prompt, "trade_prompt_entra");
 
     prompt->OpenBase->click();
-    auto* b = env.c().forms().get<BasesEspaciais>("BasesEspaciais");
+    auto* b = env.c().forms().get<BasesEspaciais>(screens::BasesEspaciais);
     if (!b || !b->isLoaded()) return;
     env.save(*b, "trade_closed");
     for (int i = 0; i < 3; ++i) env.timers.fire(b->TimerAnimaPC);
