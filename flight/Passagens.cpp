@@ -147,17 +147,17 @@ void RotasNavegacao::buttonKeyDown(int& keyCode, int) {
 
 void RotasNavegacao::AtalhosTeclado() {
     switch (int(ctx().vars.TeclaPremida)) {
-    case 49: shortcutToScreen("PonteComando"); break;     // 1
-    case 51: shortcutToScreen("GereTripulantes"); break;  // 3
-    case 52: shortcutToScreen("ReparaNave"); break;       // 4
-    case 83:                                              // S
+    case 49: shortcutToScreen(screens::PonteComando); break;     // 1
+    case 51: shortcutToScreen(screens::GereTripulantes); break;  // 3
+    case 52: shortcutToScreen(screens::ReparaNave); break;       // 4
+    case 83:                                                     // S
         if (ui::Form* f = ecra(ctx(), screens::DispDadosGerais)) {
             media::playSound(ctx(), 25);
             navigation().DesactivaElementos();
             f->Show();
         }
         break;
-    case 68: fireLasers(); break;                         // D
+    case 68: fireLasers(); break;                                // D
     default: break;
     }
 }

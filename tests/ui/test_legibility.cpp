@@ -110,14 +110,14 @@ private slots:
             }
         };
 
-        DispFichaCmd& ficha = g.abre<DispFichaCmd>("DispFichaCmd");
+        DispFichaCmd& ficha = g.abre<DispFichaCmd>(screens::DispFichaCmd);
         QCOMPARE(ficha.LabelNomeDisp->Caption(), nome);
         QCOMPARE(ficha.LabelDispVerba->Caption(), QStringLiteral("-2147483648"));
         mede({ficha.Labelnome, ficha.LabelNomeDisp, ficha.Labelidade, ficha.LabelDispIdade, ficha.Labelverba,
               ficha.LabelDispVerba, ficha.Labelconhecimentos, ficha.LabelDispConhec, ficha.Labelexperiencia,
               ficha.LabelDispExp, ficha.Labelnave, ficha.LabelDispNave, ficha.Labelcompanhia, ficha.LabelDispComp});
 
-        ConstrucaoORX& doca = g.abre<ConstrucaoORX>("ConstrucaoORX");
+        ConstrucaoORX& doca = g.abre<ConstrucaoORX>(screens::ConstrucaoORX);
         doca.LabelContracta->click();
         doca.BotCmd->click();
         QCOMPARE(doca.LabelCompanhia->Caption(), companhia);
@@ -127,11 +127,11 @@ private slots:
               doca.LabelVerba, doca.LabelTripText, doca.LabelTotTripulantes});
 
         // the bridge's identity strip and the crew screen's commander plate show the same fields
-        PonteComando& ponte = g.abre<PonteComando>("PonteComando");
+        PonteComando& ponte = g.abre<PonteComando>(screens::PonteComando);
         QCOMPARE(ponte.LabelDisplayNomeNave->Caption(), nave);
         mede({ponte.LabelTextComandante, ponte.LabelDisplayComandante, ponte.LabelDisplayNomeNave});
 
-        GereTripulantes& tripulantes = g.abre<GereTripulantes>("GereTripulantes");
+        GereTripulantes& tripulantes = g.abre<GereTripulantes>(screens::GereTripulantes);
         QCOMPARE(tripulantes.LabelDisplayNomeComandante->Caption(), nome);
         mede({tripulantes.LabelDisplayNomeComandante});
         crew::NavegadorDados* nav = tripulantes.DataTripulantesNav;
@@ -148,7 +148,7 @@ private slots:
     // key's lettering stands 3:1 or more from what is drawn under it.
     void asTeclasDaPonteLeemSe() {
         Jogo g(QStringLiteral("Rui Tavares"), QStringLiteral("Aurora"), QStringLiteral("Via-Tarsa"));
-        PonteComando& ponte = g.abre<PonteComando>("PonteComando");
+        PonteComando& ponte = g.abre<PonteComando>(screens::PonteComando);
         ponte.LabelCodigo->click();
         std::vector<ui::Label*> teclas;
         for (const char* n : kTeclas) {
