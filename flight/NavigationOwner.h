@@ -41,6 +41,7 @@ public:
     ui::Image* ImgNavCmd2 = nullptr;
     ui::Image* MoveDir = nullptr;          // steering arrows of the navigation's footer panel
     ui::Image* MoveTraz = nullptr;
+    ui::SSCommand* BotVelNave = nullptr;  // the speed panel's button (the crew life shows it)
     ui::Timer* TimerMovNavDoida = nullptr;
     ui::Timer* Timer1ExplodAstro = nullptr;
     ui::SSCommand* SSCommandPesquisaSondas = nullptr;  // the hyperspace jump (the sector's finds)

@@ -1,31 +1,68 @@
-// The navigation's controls on the sector picture and its variables' load values.
+// The navigation's controls and timers, and its variables' load values.
 #include "navigation/Navigation.h"
 #include "flight/RotasNavegacao.h"
 #include "media/Pictures.h"
+#include "state/GameVariables.h"
+#include "ui/Controls.h"
+#include "ui/Timer.h"
 
 ORX_REGISTER_FORM_PART(NavigationOwner, Navigation)
 
 Navigation::Navigation(RotasNavegacao& form) : NavigationOwner(form) {}
 
+state::GameVariables& Navigation::vars() const { return ctx().vars; }
+
 void Navigation::buildOnSector() {
-    // Design places in centimetres; all hidden when the form loads.
-    const struct { ui::Image*& img; const char* nome; double left, top, w, h; } objectos[] = {
-        {ImgCapsula, "ImgCapsula", 1.905, 1.111, 0.556, 0.609},
-        {ObjSos, "ObjSos", 2.09, 3.016, 0.847, 0.847},
-        {ZonaX, "ZonaX", 5.741, 3.81, 0.661, 0.714},
-        {ImgMedKit, "ImgMedKit", 10.054, 6.191, 0.344, 0.397},
-        {ImgEqSobrevive, "ImgEqSobrevive", 9.34, 2.566, 0.635, 0.635},
-        {ImgNavCmd2, "ImgNavCmd2", 6.773, 2.117, 0.847, 0.847},
-        {Buraco1, "Buraco1", 0, 0, 0.847, 0.847},
+    buildObjects();
+    // The ship over the objects.
+    make(Nave, QStringLiteral("Nave"))->Move(9.155, 4.736, 0.847, 0.847);
+    Nave->setPicture(media::namedPicture(QStringLiteral("RotasNavegacao/Nave")));
+
+    const struct {
+        ui::Timer*& t;
+        const char* nome;
+        Heading rumo;
+    } movimento[] = {
+        {MoveNaveFrente, "MoveNaveFrente", Heading::Forward},
+        {MoveNaveTraz, "MoveNaveTraz", Heading::Back},
+        {MoveNaveDir, "MoveNaveDir", Heading::Right},
+        {MoveNaveEsq, "MoveNaveEsq", Heading::Left},
     };
-    for (const auto& o : objectos) {
-        make(o.img, o.nome)->Move(o.left, o.top, o.w, o.h);
-        o.img->setStretch(true);
-        o.img->setPicture(media::namedPicture(QStringLiteral("RotasNavegacao/") + QLatin1String(o.nome)));
-        o.img->setVisible(false);
-    }
-    makeTimer(TimerMovNavDoida, "TimerMovNavDoida", 200, false);
-    makeTimer(Timer1ExplodAstro, "Timer1ExplodAstro", 250, false);
+    for (const auto& m : movimento)
+        makeTimer(m.t, QString::fromLatin1(m.nome), 260, false)->onTimer = [this, h = m.rumo] { moveStep(h); };
+    const struct {
+        ui::Timer*& t;
+        const char* nome;
+        Heading rumo;
+    } deriva[] = {
+        {Move2NaveTraz, "Move2NaveTraz", Heading::Back},
+        {Move2NaveDir, "Move2NaveDir", Heading::Right},
+        {Move2NaveEsq, "Move2NaveEsq", Heading::Left},
+    };
+    for (const auto& d : deriva)
+        makeTimer(d.t, QString::fromLatin1(d.nome), 1500, false)->onTimer = [this, h = d.rumo] { driftStep(h); };
+    makeTimer(TimerMovNavDoida, QStringLiteral("TimerMovNavDoida"), 200, false)->onTimer = [this] {
+        MovNavDescontrolada();
+    };
+    makeTimer(TimerMovGrelha, QStringLiteral("TimerMovGrelha"), 3800, true)->onTimer = [this] { MovimentoGrelha(); };
+    makeTimer(TimerOrbital, QStringLiteral("TimerOrbital"), 300, false);
+
+    makeTimer(TimerAnimaBNegro, QStringLiteral("TimerAnimaBNegro"), 300, true)->onTimer = [this] { AnimaBNegro(); };
+    makeTimer(Timer1ExplodAstro, QStringLiteral("Timer1ExplodAstro"), 250, false)->onTimer = [this] {
+        AnimaExplodAstros();
+    };
+    makeTimer(TimerEfeitoEstrelas2, QStringLiteral("TimerEfeitoEstrelas2"), 2500, true)->onTimer = [this] {
+        EfeitoEstrelas2();
+    };
+    makeTimer(TimerAnimaLabelsReactor, QStringLiteral("TimerAnimaLabelsReactor"), 100, false)->onTimer = [this] {
+        AnimaLabelsReactor();
+    };
+}
+
+void Navigation::buildOnConsole() {
+    buildFooter();
+    buildSpeedPanel();
+    wireHoverHelp();
 }
 
 void Navigation::load() {
@@ -47,4 +84,9 @@ void Navigation::load() {
     TamanhoGrelha = 0;
     DireccaoGrelha = 0;
     NivelCampoForcas = 0;
+}
+
+void Navigation::showEffect(int bitmap) {
+    form().ImgEfeitos->setPicture(media::picture(bitmap));
+    form().ImgEfeitos->setVisible(true);
 }

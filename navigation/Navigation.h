@@ -3,17 +3,259 @@
 // steering, the portals and the encounters. Its routines and controls that the frame, the
 // clock, the economy and the crew life use are those of NavigationOwner; the rest, and the
 // variables only the navigation uses, are its own; its routines live in files by group
-// (navigation/<Group>.cpp).
+// (navigation/<Group>.cpp). Places on the sector picture are kept in thousandths of a
+// centimetre (navigation/SectorPlace.h).
 #include "flight/NavigationOwner.h"
+#include "navigation/SectorPlace.h"
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ui {
+class ListBox;
+class SSPanel;
+}  // namespace ui
 
 class Navigation : public NavigationOwner {
 public:
     explicit Navigation(RotasNavegacao& form);
 
     void buildOnSector() override;
+    void buildOnConsole() override;
     void load() override;
+
+    // The four ways the ship is steered; a drift goes back, right or left only.
+    enum class Heading { Forward, Back, Right, Left };
+
+    // ---- Steering (navigation/Pilotagem.cpp) --------------------------------------------------
+    void Cordenadas();
+    void Centrar();
+    void CentrarPortal();
+    void MovimentoGrelha();
+    void Cursores() override;
+    // One tick of a move timer: counters, background measure, the step or the edge crossing,
+    // coordinates, the contact chain.
+    void moveStep(Heading h);
+    // One tick of a slow drift timer (Move2Nave*): the step if the limit allows, coordinates,
+    // the black hole's contact alone.
+    void driftStep(Heading h);
+    // What every steering command does: reactors under way, counters, advice, that move timer
+    // alone, no drift, the brake shown.
+    void steer(Heading h);
+    ui::Timer* moveTimer(Heading h) const;
+    static int headingIcon(Heading h);  // 853 forward, 854 back, 852 right, 851 left
+
+    // ---- The contact chain (navigation/Contactos.cpp) ------------------------------------------
+    // After every move step, in this order, each to its end whatever the earlier ones did.
+    void contactChain();
+    struct ContactSlot {
+        const char* name;
+        void (Navigation::*test)();
+    };
+    static const std::vector<ContactSlot>& contactSlots();
+    void runContact(const ContactSlot& slot);
+    // Whether the object's cell is the ship's (the contact test of every slot).
+    bool metShip(const ui::Control* object) const;
+    std::function<void(const char* slot)> onContact;  // tests: told each slot as it runs
+
+    // The 25 contacts. Each group's file fills its own; until then the slot does nothing.
+    // Hazards (navigation/Perigos.cpp)
+    void DescobreBNegro();
+    void DescobreAsteroide4();
+    void DescobrePoeira1();
+    void DescobrePoeira2();
+    void DescobreVentoSolar1();
+    void DescobreVentoSolar2();
+    void DescobreVentoSolar3();
+    void DescobreAsteroide1();
+    void DescobreAsteroide2();
+    void DescobreAsteroide3();
+    // Station and satellite (navigation/EstacaoSatelite.cpp)
+    void DescobreORX();
+    void DescobreSatelite();
+    // Encounters (navigation/Encontros.cpp)
+    void DescobreHP();
+    void DescobreCampMag();
+    void DescobreCapsula();
+    void DescobreEqSobrevive();
+    void DescobreMedikit();
+    // Portals and the conductor (navigation/Portais.cpp)
+    void DescobreCondutor();
+    void DescobrePortal1();
+    void DescobrePortal2();
+    void DescobrePortal3();
+    // The other commander's ship (navigation/NaveCmd2.cpp)
+    void DescobreNavCmd2();
+    // Rescue (navigation/Resgate.cpp)
+    void DescobreObjSOS();
+    void DescobreNavSos();
+    void DescobreZonaXorx();
+
+    // ---- Speed, reactors and the uncontrolled drift (navigation/Propulsao.cpp) -----------------
+    void ActivaPropulsores();
+    void DesligaReactores();
+    void ActivaReactores();
+    void AnimaLabelsReactor();
+    void CampoBloqueio() override;
+    void MovNavDescontrolada();
+    void BotVelNave_Click();
+    void Listwarp_Click();
+    void BotActiveP1234_Click();
+    void BofFechaPanelVelP_Click();
+    void reactorClick(ui::Image* reactor);  // Reactiva, ReactivaTraz, ReactivaEsq or ReactivaDir
+    std::array<ui::Label*, 9> lamps() const;
+
+    // ---- Moving objects (navigation/Movimentos.cpp) -------------------------------------------
+    void MovEqSobrevive();
+    void MovMedKit();
+    void MovePortal1();
+    void MovePortal2();
+    void MovePortal3();
+    void MovNavCmd2();
+    void MovCampMag();
+    void MovObjSOS();
+    void MovimentoHP();
+    void MovCapsula();
+    void MovimentoPoeira1();
+    void MovimentoPoeira2();
+    void MovZonaXorx();
+    void MovimentoVentoSolar1();
+    void MovimentoVentoSolar2();
+    void MovimentoVentoSolar3();
+    void MovCondutor();
+    void MovimentoSatelite();
+    void MovimentoAsteroide1();
+    void MovimentoAsteroide2();
+    void MovimentoAsteroide3();
+    void MovimentoAsteroide4();
+    void MovimentoNavSOS();
+    void MovControlAst1();
+    void MovControlAst2();
+    void MovControlAst3();
+    void MovControlAst4();
+    // The one step all movers take: 0.1 cm along the direction (1 up-left, 2 up-right,
+    // 3 down-right, 4 down-left), then at most one bounce, the horizontal bound first. Any
+    // other direction: nothing. Returns the direction for the next tick.
+    static int bounceStep(nav::Place& p, int direction);
+    static int directionValue(double direction);  // 1 to 4, or 0 for none
+    // The nine common objects with their timers, in the presence draw's order.
+    struct CommonObject {
+        ui::Image* image;
+        ui::Timer* timer;
+    };
+    std::array<CommonObject, 9> commonObjects() const;
+
+    // ---- Presence (navigation/Presenca.cpp) ----------------------------------------------------
+    void EleAleatorio() override;
+    void ActivaElementos() override;
+    void DesactivaElementos() override;
+    void EscondeObj() override;
+    void ElementosOnOff();
+    void MudaNaveCmd2() override;
+
+    // ---- Animations and hover help (navigation/Animacoes.cpp) ----------------------------------
+    void AnimaBNegro();
+    void AnimaExplodAstros();
+    void AnimaPCosmicas();
+    void AnimaVSolares();
+    void AnimaAstDang();
+    void AnimaAstMin();
+    void AnimaAstExt();
+    void EfeitoEstrelas2();
+
+    // ---- Orbital view and portal chart (navigation/CartaSolar.cpp) -----------------------------
+    void CartaSolar();
+
+    // ---- Controls on the sector picture -------------------------------------------------------
+    ui::Image* Nave = nullptr;
+    ui::Image* VazioCideral = nullptr;  // hidden; holds the empty-space picture
+    ui::Image* Asteroide1 = nullptr;
+    ui::Image* Asteroide2 = nullptr;
+    ui::Image* Asteroide3 = nullptr;
+    ui::Image* Asteroide4 = nullptr;
+    ui::Image* VentoSolar1 = nullptr;
+    ui::Image* VentoSolar2 = nullptr;
+    ui::Image* VentoSolar3 = nullptr;
+    ui::Image* Poeira1 = nullptr;
+    ui::Image* Poeira2 = nullptr;
+    ui::Image* Portal = nullptr;
+    ui::Image* Portal2 = nullptr;
+    ui::Image* Portal3 = nullptr;
+    ui::Image* ImgCondutor = nullptr;
+    ui::Image* ImgCampMag = nullptr;
+    ui::Image* ImageHPon = nullptr;
+    ui::Image* Satelite = nullptr;
+    ui::Image* NavSOS = nullptr;
+
+    // ---- Timers --------------------------------------------------------------------------------
+    // The ship: four move timers, and the three slow drift timers of the reactor images (the
+    // uncontrolled drift is TimerMovNavDoida, a thing apart).
+    ui::Timer* MoveNaveFrente = nullptr;
+    ui::Timer* MoveNaveTraz = nullptr;
+    ui::Timer* MoveNaveDir = nullptr;
+    ui::Timer* MoveNaveEsq = nullptr;
+    ui::Timer* Move2NaveTraz = nullptr;
+    ui::Timer* Move2NaveDir = nullptr;
+    ui::Timer* Move2NaveEsq = nullptr;
+    ui::Timer* TimerMovGrelha = nullptr;
+    ui::Timer* TimerOrbital = nullptr;  // the orbital view's; its frames are the view's own
+    // The movers'
+    ui::Timer* TimerMovEqSobrevive = nullptr;
+    ui::Timer* TimerImgMedKit = nullptr;
+    ui::Timer* TimerMovimentoPortal1 = nullptr;
+    ui::Timer* TimerMovimentoPortal2 = nullptr;
+    ui::Timer* TimerMovimentoPortal3 = nullptr;
+    ui::Timer* TimerMovimentoNavCmd2 = nullptr;
+    ui::Timer* TimerMovimentoCampMag = nullptr;
+    ui::Timer* TimerMovimentoSOSobj = nullptr;
+    ui::Timer* TimerMovimentoHP = nullptr;
+    ui::Timer* TimerMovimentoCapsula = nullptr;
+    ui::Timer* TimerMovimentoPoeira1 = nullptr;
+    ui::Timer* TimerMovimentoPoeira2 = nullptr;
+    ui::Timer* TimerMovimentoZonaX = nullptr;
+    ui::Timer* TimerMovimentoVentoSolar1 = nullptr;
+    ui::Timer* TimerMovimentoVentoSolar2 = nullptr;
+    ui::Timer* TimerMovimentoVentoSolar3 = nullptr;
+    ui::Timer* TimerMovimentoCondutor = nullptr;
+    ui::Timer* TimerMovimentoSatelite = nullptr;
+    ui::Timer* TimerMovimentoAsteroide1 = nullptr;
+    ui::Timer* TimerMovimentoAsteroide2 = nullptr;
+    ui::Timer* TimerMovimentoAsteroide3 = nullptr;
+    ui::Timer* TimerMovimentoAsteroide4 = nullptr;
+    ui::Timer* TimerMovimentoNavSos = nullptr;
+    // Animations and the lamps
+    ui::Timer* TimerAnimaBNegro = nullptr;
+    ui::Timer* TimerEfeitoEstrelas2 = nullptr;
+    ui::Timer* TimerAnimaLabelsReactor = nullptr;
+
+    // ---- Controls of the footer and the panels ---------------------------------------------------
+    ui::SSPanel* SSPanelGuardaEnigmas = nullptr;  // the steering arrows and the reactor images
+    ui::Image* MoveFrente = nullptr;              // (MoveTraz and MoveDir: NavigationOwner)
+    ui::Image* MoveEsq = nullptr;
+    ui::Image* Reactiva = nullptr;
+    ui::Image* ReactivaTraz = nullptr;
+    ui::Image* ReactivaEsq = nullptr;
+    ui::Image* ReactivaDir = nullptr;
+    ui::SSCommand* Trava = nullptr;
+    ui::SSCommand* ActivaTeclado = nullptr;
+    ui::SSPanel* SSPanelReactores = nullptr;  // the nine lamps
+    ui::Label* LabelR = nullptr;
+    ui::Label* LabelE = nullptr;
+    ui::Label* LabelA = nullptr;
+    ui::Label* LabelC = nullptr;
+    ui::Label* LabelT = nullptr;
+    ui::Label* LabelO = nullptr;
+    ui::Label* LabelR2 = nullptr;
+    ui::Label* LabelE2 = nullptr;
+    ui::Label* LabelS = nullptr;
+    ui::SSPanel* SSPanelVelP = nullptr;  // speeds
+    ui::ListBox* Listwarp = nullptr;
+    ui::SSCommand* BotActiveP1234 = nullptr;
+    ui::SSCommand* BofFechaPanelVelP = nullptr;
+    ui::Label* LabelCordenadaX = nullptr;  // in the frame's reserves panel
+    ui::Label* LabelCordenadaY = nullptr;
 
     // ---- Flight-form variables of the navigation (load values in load()) --------------------
     int ZonaCosmica = 0;
@@ -34,4 +276,15 @@ public:
     int16_t TamanhoGrelha = 0;
     int16_t DireccaoGrelha = 0;
     int16_t NivelCampoForcas = 0;
+    QString NomeDaNave;
+
+private:
+    state::GameVariables& vars() const;
+    void buildObjects();     // navigation/Movimentos.cpp
+    void buildFooter();      // navigation/Pilotagem.cpp
+    void buildSpeedPanel();  // navigation/Propulsao.cpp
+    void wireHoverHelp();    // navigation/Animacoes.cpp
+    void measureBackground();
+    void crossEdge();
+    void showEffect(int bitmap);  // the footer's info image
 };

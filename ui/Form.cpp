@@ -112,6 +112,21 @@ void Form::paintBackground(QPainter& p, const QRect& dirty) {
     const QRect r = dirty.isNull() ? window_->rect() : dirty;
     p.fillRect(r, backColor_);
     if (!picture_.isNull()) p.drawPixmap(r.topLeft(), picture_, r);
+    if (!drawing_.isNull()) p.drawImage(r.topLeft(), drawing_, r);
+}
+
+void Form::PSet(double x, double y, const QColor& colour) {
+    if (!window_) return;
+    const QPoint at(twipsToPx(scale_.toTwipsX(x)), twipsToPx(scale_.toTwipsY(y)));
+    if (!window_->rect().contains(at)) return;
+    if (drawing_.size() != window_->size()) {
+        QImage resized(window_->size(), QImage::Format_ARGB32_Premultiplied);
+        resized.fill(Qt::transparent);
+        if (!drawing_.isNull()) QPainter(&resized).drawImage(0, 0, drawing_);
+        drawing_ = resized;
+    }
+    drawing_.setPixelColor(at, colour);
+    window_->update(QRect(at, QSize(1, 1)));
 }
 
 void Form::applyWindowFlags() {
@@ -197,6 +212,7 @@ void Form::Unload() {
     arrays_.clear();
     controls_.clear();
     byName_.clear();
+    drawing_ = QImage();
     window_ = nullptr;
     w->hide();
     // the handler that asked for the unload may still be running inside one of these controls

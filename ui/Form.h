@@ -6,6 +6,7 @@
 #include "context/GameContext.h"
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -85,6 +86,9 @@ public:
 
     // Inner size in pixels.
     QSize clientSizePx() const;
+    // One point on the form's own drawing surface, under its controls, at a place in the
+    // form's units; the surface keeps what was drawn on it until the window closes.
+    void PSet(double x, double y, const QColor& colour);
 
     // Events of the form itself
     std::function<void(int& keyCode, int shift)> KeyDown;
@@ -155,6 +159,7 @@ private:
     double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     QColor backColor_ = QColor(0xC0, 0xC0, 0xC0);
     QPixmap picture_;
+    QImage drawing_;  // what PSet drew; transparent elsewhere
     Scale scale_;
     std::vector<std::function<void()>> slots_;
     std::vector<std::function<void()>> arrays_;

@@ -1,0 +1,5 @@
+// The station and the lost satellite.
+#include "navigation/Navigation.h"
+
+void Navigation::DescobreORX() {}
+void Navigation::DescobreSatelite() {}

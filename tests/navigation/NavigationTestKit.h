@@ -1,0 +1,59 @@
+#pragma once
+// The navigation on the test game: the flight screen loaded with the real navigation, timers
+// fired by hand, scripted draws, and helpers to put the ship and an object where a test wants
+// them and to step the ship.
+//
+//     nav_test::Sector s;                      // the flight screen, its clock switched off
+//     s.shipAt(9.155, 4.63);                   // the ship's place (Left, Top, centimetres)
+//     s.inShipCell(s.nav().Poeira1);           // an object into the ship's cell
+//     s.draws({s.pick(3, 18)});                // the next draw Int(18 * Rnd + 1) gives 3
+//     s.step(s.nav().MoveNaveFrente);          // one tick of a timer, running or not
+//     s.run(s.nav().TimerMovimentoPoeira1, 5); // five ticks of a running timer
+//     s.nav().onContact = [&](const char* n) { ... };  // each contact slot as it runs
+#include "flight/FlightTestKit.h"
+#include "navigation/Navigation.h"
+#include "navigation/SectorPlace.h"
+#include "ui/Controls.h"
+#include "ui/Timer.h"
+#include <QtTest>
+#include <initializer_list>
+
+namespace nav_test {
+
+// Places by their centimetres, as the tests read them.
+inline nav::Place at(double left, double top) { return nav::at(left, top); }
+inline nav::Place placeOf(const ui::Control* c) { return nav::placeOf(*c); }
+
+struct Sector : flight_test::Voo<RotasNavegacao> {
+    // The game clock is switched off unless asked for, so that only the timers a test fires or
+    // advances run, and the presence draw takes no scripted draw unasked.
+    explicit Sector(bool withClock = false) {
+        if (!withClock) f().TimerContaTempo->setEnabled(false);
+        random.fallback = 0.0;  // an unscripted draw gives the smallest value: Int(k * 0 + 1) = 1
+    }
+    Navigation& nav() { return static_cast<Navigation&>(f().navigation()); }
+
+    // A draw value that makes Int(k * Rnd + 1) give n.
+    static double pick(int n, int k) { return (n - 0.5) / k; }
+    void draws(std::initializer_list<double> v) { random.push(v); }
+
+    void shipAt(double left, double top) { nav::putAt(*nav().Nave, nav::at(left, top)); }
+    void put(ui::Control* c, double left, double top) { nav::putAt(*c, nav::at(left, top)); }
+    // Puts the object on the ship's place, hence in its cell.
+    void inShipCell(ui::Control* c) { nav::putAt(*c, nav::placeOf(*nav().Nave)); }
+
+    // One tick of a timer's handler, whether or not the timer runs; n ticks of a running one.
+    void step(ui::Timer* t) {
+        if (t->onTimer) t->onTimer();
+    }
+    void run(ui::Timer* t, int ticks) {
+        for (int i = 0; i < ticks; ++i) timers.fire(t);
+    }
+    // Every timer due within ms milliseconds, in time order.
+    void advance(int ms) { timers.advance(ms); }
+
+    bool running(const ui::Timer* t) { return timers.isRunning(t); }
+    int playedLast() const { return sound.played.empty() ? 0 : sound.played.back(); }
+};
+
+}  // namespace nav_test
