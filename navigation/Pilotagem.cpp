@@ -146,7 +146,7 @@ void Navigation::buildFooter() {
         f.forwardKeys(b.b);
     }
     Trava->Click = [this] {
-        media::Toca(ctx(), 139);  // SomTrava
+        media::playSound(ctx(), 139);  // SomTrava
         for (ui::Image* seta : {MoveFrente, MoveTraz, MoveDir, MoveEsq}) seta->setVisible(false);
         for (ui::Timer* t : {MoveNaveFrente, MoveNaveTraz, MoveNaveDir, MoveNaveEsq, TimerOrbital})
             t->setEnabled(false);
@@ -155,7 +155,7 @@ void Navigation::buildFooter() {
     };
     ActivaTeclado->Click = [this] {
         ActivaTeclado->setFocus();
-        media::Toca(ctx(), 133);  // SomPainelNave
+        media::playSound(ctx(), 133);  // SomPainelNave
     };
     BotVelNave->Click = [this] { BotVelNave_Click(); };
 

@@ -61,7 +61,7 @@ void Navigation::buildSpeedPanel() {
 // ---- Speed panel ----------------------------------------------------------------------------------
 
 void Navigation::BotVelNave_Click() {
-    media::Toca(ctx(), 133);  // SomPainelNave
+    media::playSound(ctx(), 133);  // SomPainelNave
     SSPanelVelP->setVisible(true);
 }
 
@@ -80,12 +80,12 @@ void Navigation::BotActiveP1234_Click() {
         return;
     }
     ActivaPropulsores();
-    media::Toca(ctx(), 15);  // SomPropulsores
+    media::playSound(ctx(), 15);  // SomPropulsores
     SSPanelVelP->setVisible(false);
 }
 
 void Navigation::BofFechaPanelVelP_Click() {
-    media::Toca(ctx(), 7);  // SomFechaPainel
+    media::playSound(ctx(), 7);  // SomFechaPainel
     SSPanelVelP->setVisible(false);
 }
 
@@ -113,7 +113,7 @@ void Navigation::reactorClick(ui::Image* reactor) {
     v.NivelEnergia = v.NivelEnergia - 5;
     form().MostraValoresNave();
     form().crewLife().ActivaPreRuptura();
-    media::Toca(ctx(), 15);  // SomPropulsores
+    media::playSound(ctx(), 15);  // SomPropulsores
     for (ui::Image* seta : {MoveFrente, MoveTraz, MoveDir, MoveEsq}) seta->setVisible(true);
     if (reactor == Reactiva) {
         MoveNaveFrente->setEnabled(true);
@@ -136,7 +136,7 @@ void Navigation::DesligaReactores() {
     if (vars().NivelEnergia > 40) {
         TimerAnimaLabelsReactor->setEnabled(true);
     } else {
-        media::Toca(ctx(), 139);  // SomTrava
+        media::playSound(ctx(), 139);  // SomTrava
         TimerAnimaLabelsReactor->setEnabled(false);
         for (ui::Label* l : lamps()) l->setBackColor(ui::colors::black());
     }

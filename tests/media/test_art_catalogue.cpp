@@ -31,11 +31,19 @@ const NumberedRange kNumbered[] = {
     {83, 83, PictureKind::Bitmap, 85, 86},
     {84, 84, PictureKind::Bitmap, 100, 120},
     {85, 91, PictureKind::Bitmap, 64, 64},
+    {851, 854, PictureKind::Icon, 32, 32},
+    {856, 856, PictureKind::Icon, 32, 32},
+    {864, 893, PictureKind::Icon, 32, 32},
     {900, 909, PictureKind::Bitmap, 234, 170},
+    {1000, 1009, PictureKind::Bitmap, 85, 86},
     {1010, 1011, PictureKind::Bitmap, 796, 583},
+    {1028, 1031, PictureKind::Bitmap, 85, 86},
     {1227, 1234, PictureKind::Bitmap, 64, 64},
+    {1236, 1241, PictureKind::Bitmap, 85, 86},
     {1242, 1242, PictureKind::Bitmap, 85, 86},
+    {1243, 1246, PictureKind::Bitmap, 85, 86},
     {1248, 1248, PictureKind::Bitmap, 64, 64},
+    {1249, 1250, PictureKind::Bitmap, 85, 86},
     {1252, 1252, PictureKind::Bitmap, 64, 64},
     {1262, 1262, PictureKind::Bitmap, 85, 86},
     {1264, 1264, PictureKind::Bitmap, 85, 86},
@@ -130,25 +138,64 @@ const Named kWindow[] = {
     {"ReparaSatelitePuzzle1/Resistor", 33, 32},
     {"ReparaSatelitePuzzle1/SSCommand1", 38, 38},
     {"ReparaSatelitePuzzle1/SSCommand2", 40, 40},
+    {"RotasNavegacao/ActivaTeclado", 40, 30},
+    {"RotasNavegacao/Asteroide1", 32, 32},
+    {"RotasNavegacao/Asteroide2", 32, 32},
+    {"RotasNavegacao/Asteroide3", 32, 32},
+    {"RotasNavegacao/Asteroide4", 32, 32},
+    {"RotasNavegacao/BofFechaPanelVelP", 40, 30},
     {"RotasNavegacao/BotAbandona", 48, 32},
+    {"RotasNavegacao/BotActiveP1234", 40, 30},
     {"RotasNavegacao/BotCmdFicha", 96, 16},
     {"RotasNavegacao/BotDiario", 64, 24},
     {"RotasNavegacao/BotEntrega", 48, 32},
     {"RotasNavegacao/BotInfoEntrega", 48, 32},
+    {"RotasNavegacao/BotVelNave", 40, 30},
     {"RotasNavegacao/BotaoPComando", 96, 44},
+    {"RotasNavegacao/Buraco1", 32, 32},
     {"RotasNavegacao/FechaSSPanelChaves", 24, 24},
     {"RotasNavegacao/ImageGrelha", 800, 480},
+    {"RotasNavegacao/ImageHPon", 32, 32},
     {"RotasNavegacao/ImagePC", 32, 32},
+    {"RotasNavegacao/ImgCampMag", 32, 32},
     {"RotasNavegacao/ImgCapsula", 21, 23},
+    {"RotasNavegacao/ImgCondutor", 32, 32},
+    {"RotasNavegacao/ImgEqSobrevive", 24, 24},
+    {"RotasNavegacao/ImgMedKit", 13, 15},
+    {"RotasNavegacao/ImgNavCmd2", 32, 32},
     {"RotasNavegacao/LedCPU", 15, 15},
     {"RotasNavegacao/LedCPU2", 15, 15},
     {"RotasNavegacao/LedCPU3", 15, 15},
+    {"RotasNavegacao/MoveDir", 24, 24},
+    {"RotasNavegacao/MoveEsq", 24, 24},
+    {"RotasNavegacao/MoveFrente", 24, 24},
+    {"RotasNavegacao/MoveTraz", 24, 24},
+    {"RotasNavegacao/NavSOS", 32, 32},
+    {"RotasNavegacao/Nave", 32, 32},
     {"RotasNavegacao/ORX", 40, 40},
+    {"RotasNavegacao/ObjSos", 32, 32},
     {"RotasNavegacao/PicBaseTab", 256, 196},
     {"RotasNavegacao/PictureClip1", 582, 420},
+    {"RotasNavegacao/Poeira1", 32, 32},
+    {"RotasNavegacao/Poeira2", 32, 32},
+    {"RotasNavegacao/Portal", 32, 32},
+    {"RotasNavegacao/Portal2", 32, 32},
+    {"RotasNavegacao/Portal3", 32, 32},
+    {"RotasNavegacao/Reactiva", 24, 24},
+    {"RotasNavegacao/ReactivaDir", 24, 24},
+    {"RotasNavegacao/ReactivaEsq", 24, 24},
+    {"RotasNavegacao/ReactivaTraz", 24, 24},
     {"RotasNavegacao/Reservas", 96, 16},
     {"RotasNavegacao/Rodape", 798, 179},
+    {"RotasNavegacao/SSPanelGuardaEnigmas", 164, 104},
     {"RotasNavegacao/SSPanelJogoPerdido", 420, 180},
+    {"RotasNavegacao/SSPanelVelP", 140, 196},
+    {"RotasNavegacao/Satelite", 17, 16},
+    {"RotasNavegacao/Trava", 28, 28},
+    {"RotasNavegacao/VentoSolar1", 32, 32},
+    {"RotasNavegacao/VentoSolar2", 32, 32},
+    {"RotasNavegacao/VentoSolar3", 32, 32},
+    {"RotasNavegacao/ZonaX", 25, 27},
     {"TabRecordes/FechaRecordes", 96, 28},
 };
 
@@ -296,6 +343,9 @@ private slots:
         for (const Named& n : kWindow)
             if (QString::fromUtf8(n.name).startsWith(QLatin1String("MenuInicial/SSCommand"))) faces << media::namedPictureImage(QString::fromUtf8(n.name));
         expectDistinct(faces, "two menu buttons have the same face");
+        expectDistinct(byIds(851, 854) + byIds(880, 887), "two ship headings or liveries are the same");
+        expectDistinct(byIds(1028, 1031) + byIds(1236, 1241) + byIds(1243, 1246) + byIds(1249, 1250),
+                       "two pictures of the info image are the same");
     }
 
     // An animation that did not move would be still: every frame differs from the one before.
@@ -310,6 +360,11 @@ private slots:
                 QVERIFY2(a != b, qPrintable(QStringLiteral("strip %1 repeats cell %2").arg(id).arg(k)));
             }
         }
+        // the sector objects' animations and the explosion
+        const std::pair<int, int> objectos[] = {{864, 867}, {868, 871}, {872, 875}, {876, 879},
+                                                {888, 891}, {892, 893}, {1000, 1009}};
+        for (auto [first, last] : objectos)
+            expectDistinct(byIds(first, last), qPrintable(QStringLiteral("frames %1 to %2").arg(first).arg(last)));
         for (const char* effect : {"ImgVisual", "Img2Visual", "Img3Visual", "Img4Visual"}) {
             QList<QImage> frames;
             for (int k = 2; k <= 5; ++k) frames << media::namedPictureImage(QStringLiteral("PonteComando/%1%2").arg(QLatin1String(effect)).arg(k));

@@ -71,6 +71,13 @@ private slots:
             QVERIFY2(!c->Visible(), qPrintable(c->Name));
         QVERIFY(n.ActivaTeclado->Visible());
         for (ui::Label* l : n.lamps()) QCOMPARE(l->Caption(), QStringLiteral("."));
+
+        // the empty space an absent asteroid shows is the background behind it
+        const QImage vazio = n.VazioCideral->Picture().toImage();
+        QCOMPARE(vazio.size(), QSize(32, 32));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) QCOMPARE(qAlpha(vazio.pixel(x, y)), 0);
+        QVERIFY(!n.VazioCideral->Visible());
     }
 
     void sectorObjectsLiveFromLoadToUnload() {
