@@ -53,27 +53,21 @@ void Navigation::AnimaVSolares() {
     advance(fase, 3);
 }
 
+namespace {
+
 // An absent asteroid keeps its empty space: its animation waits for its flag.
-void Navigation::AnimaAstDang() {
-    auto& fase = vars().FaseAstDang;
-    if (Asteroide1Activo != 1 || !inRange(fase, 3)) return;
-    Asteroide1->setPicture(media::picture(876 + int(fase)));
-    advance(fase, 3);
+template <class F>
+void animateAsteroid(ui::Image* asteroid, F flag, double& phase, int firstIcon) {
+    if (flag != 1 || !inRange(phase, 3)) return;
+    asteroid->setPicture(media::picture(firstIcon + int(phase)));
+    advance(phase, 3);
 }
 
-void Navigation::AnimaAstMin() {
-    auto& fase = vars().FaseAstMin;
-    if (Asteroide2Activo != 1 || !inRange(fase, 3)) return;
-    Asteroide2->setPicture(media::picture(868 + int(fase)));
-    advance(fase, 3);
-}
+}  // namespace
 
-void Navigation::AnimaAstExt() {
-    auto& fase = vars().FaseAstExt;
-    if (Asteroide4Activo != 1 || !inRange(fase, 3)) return;
-    Asteroide4->setPicture(media::picture(872 + int(fase)));
-    advance(fase, 3);
-}
+void Navigation::AnimaAstDang() { animateAsteroid(Asteroide1, Asteroide1Activo, vars().FaseAstDang, 876); }
+void Navigation::AnimaAstMin() { animateAsteroid(Asteroide2, Asteroide2Activo, vars().FaseAstMin, 868); }
+void Navigation::AnimaAstExt() { animateAsteroid(Asteroide4, Asteroide4Activo, vars().FaseAstExt, 872); }
 
 // One dot of a random colour somewhere on the form, under its images; never cleared.
 void Navigation::EfeitoEstrelas2() {
