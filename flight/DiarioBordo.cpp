@@ -1,25 +1,11 @@
 #include "flight/DiarioBordo.h"
 #include "flight/RotasNavegacao.h"
+#include "media/GameFiles.h"
 #include <QSaveFile>
 
 namespace diario {
 
 namespace {
-
-// The characters Windows-1252 puts at 0x80..0x9F; 0 where the set has none.
-constexpr char16_t kAltos[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
-};
-
-char byteDe(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return char(c);
-    for (int i = 0; i < 32; ++i)
-        if (kAltos[i] && kAltos[i] == c) return char(0x80 + i);
-    return '?';
-}
 
 void linhaEntreAspas(QByteArray& out, const QByteArray& texto) {
     out += '"';
@@ -29,12 +15,7 @@ void linhaEntreAspas(QByteArray& out, const QByteArray& texto) {
 
 }  // namespace
 
-QByteArray paraWindows1252(const QString& texto) {
-    QByteArray out;
-    out.reserve(texto.size());
-    for (char32_t c : texto.toUcs4()) out += byteDe(c);
-    return out;
-}
+QByteArray paraWindows1252(const QString& texto) { return media::toWindows1252(texto); }
 
 QByteArray campoFixo(const QString& texto, int n) {
     QByteArray b = paraWindows1252(texto).left(n);

@@ -5,9 +5,7 @@
 // live game variables, so the consumption since the last save is never lost to a stale row.
 #include "trade/BasesEspaciais.h"
 #include "data/Database.h"
-#include "data/Schema.h"
 #include "media/Routines.h"
-#include <algorithm>
 
 namespace {
 
@@ -26,10 +24,6 @@ const QString kNoGood = QStringLiteral("Seleccione primeiro o artigo que pretend
 const QString kShipShort = QStringLiteral("Não possui a quantidade em stock necessária para fechar o negocio.");
 const QString kDone = QStringLiteral("Operação Comercial efectuada.");
 
-// A reserve as its 16-bit row can hold it, so the variable and the row stay equal.
-double withinRow(double v) {
-    return std::clamp(v, double(data::minOf(data::Kind::Int16)), double(data::maxOf(data::Kind::Int16)));
-}
 
 }  // namespace
 
@@ -131,7 +125,7 @@ bool BasesEspaciais::BuyStk() {
     DataNaveStk.Index("IndStock");
     DataNaveStk.Seek("=", g->stockKeyText());
     if (DataNaveStk.NoMatch()) return false;
-    const double novo = g->reserve ? withinRow(ctx().vars.reserve(*g->reserve) + Quantidade)
+    const double novo = g->reserve ? trade::withinStockRow(ctx().vars.reserve(*g->reserve) + Quantidade)
                                    : double(DataNaveStk.getInt("Stock") + Quantidade);
     if (!(DataNaveStk.Edit() && DataNaveStk.set("Stock", novo) && DataNaveStk.Update())) return false;
     if (g->reserve) ctx().vars.setReserve(*g->reserve, novo);
@@ -206,7 +200,7 @@ bool BasesEspaciais::SellStk() {
         FaltaStockNave = 1;
         return true;
     }
-    const double novo = withinRow(aBordo - Quantidade);
+    const double novo = trade::withinStockRow(aBordo - Quantidade);
     if (!(DataNaveStk.Edit() && DataNaveStk.set("Stock", novo) && DataNaveStk.Update())) return false;
     if (g->reserve) ctx().vars.setReserve(*g->reserve, novo);
     if (trade::countsAsCargo(g->stockKeyText())) TotalCarga -= Quantidade;

@@ -1,37 +1,29 @@
 // The goods lists, the quantity bar and the ship's cargo against its limit.
-#include "trade/BasesEspaciais.h"
+#include "trade/MarketScreen.h"
 #include "media/Pictures.h"
 #include "media/Routines.h"
-#include <cmath>
 
 namespace {
 
 constexpr int16_t SomClique = 8;
 
-// A cargo figure: whole numbers plainly, a fraction of a reserve with its decimal comma.
-QString cargoFigure(double v) {
-    if (v == std::floor(v) && std::abs(v) < 1e15) return QString::number(qint64(v));
-    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 }  // namespace
 
-const trade::Good* BasesEspaciais::chosenGood() const { return trade::goodByCode(ArtigoActual); }
+const trade::Good* MarketScreen::chosenGood() const { return trade::goodByCode(ArtigoActual); }
 
-void BasesEspaciais::ListArea_Click(int n) {
+void MarketScreen::ListArea_Click(int n) {
     ui::ListBox* l = lista(n);
     const int linha = l ? l->ListIndex() : -1;
     if (linha < 0 || linha >= trade::goodsInTab(n - 1)) return;
     const trade::Good& g = trade::goodAt(n - 1, linha);
 
-    picBase->setVisible(false);
+    goodChosen(g);
     hsbRed->setValue(0);
     Stock2Disp->setCaption(QStringLiteral(" "));
     media::playSound(ctx(), SomClique);
     const QPixmap imagem = media::picture(g.picture);
     ImageStocks->setPicture(imagem);
     Image2Stocks->setPicture(imagem);
-    LabelComercial->setCaption(QString::fromUtf16(g.caption));
     // the platform's stock as it stands now: the clock and the merchants change it
     StockPC = seekPlatform() ? state::toInt16(double(DataPlataformas.getInt(g.code))) : int16_t(0);
     CustoUnitario = CustosPC[size_t(trade::goodIndex(g))];
@@ -42,12 +34,12 @@ void BasesEspaciais::ListArea_Click(int n) {
     DispValVenda->setCaption(QString::number(ValorVenda));
     DispValCompra->setCaption(QString::number(ValorCompra));
     QtLimite();
-    PcShips();
+    goodShown();
 }
 
-void BasesEspaciais::hsbRed_Change() { CalculaQtTotais(); }
+void MarketScreen::hsbRed_Change() { CalculaQtTotais(); }
 
-void BasesEspaciais::CalculaQtTotais() {
+void MarketScreen::CalculaQtTotais() {
     const int barra = hsbRed->Value();
     txtColor->setBackColor(ui::rgb(barra, 0, 0));
     Quantidade = int16_t(barra);
@@ -59,7 +51,7 @@ void BasesEspaciais::CalculaQtTotais() {
     DispValCompra->setCaption(QString::number(TotalCompra));
 }
 
-void BasesEspaciais::LeUpgrade() {
+void MarketScreen::LeUpgrade() {
     DataNaveStk.Index("IndStock");
     DataNaveStk.Seek("=", QString::fromLatin1(trade::kCapacityKey));
     CapacidadeNave = DataNaveStk.NoMatch() ? 0 : double(DataNaveStk.getInt("Stock"));
@@ -67,7 +59,7 @@ void BasesEspaciais::LeUpgrade() {
 
 // Every row but the hold's capacity and the clothing. The five reserves count as they live
 // now in the game variables: their rows are written only at the flight screen's hand-overs.
-void BasesEspaciais::QtLimite() {
+void MarketScreen::QtLimite() {
     TotalCarga = 0;
     DataNaveStk.Refresh();
     DataNaveStk.Index("IndStock");
@@ -82,4 +74,6 @@ void BasesEspaciais::QtLimite() {
     showCargo();
 }
 
-void BasesEspaciais::showCargo() { Stock2Disp->setCaption(cargoFigure(TotalCarga) + QLatin1Char('/') + cargoFigure(LimiteCarga)); }
+void MarketScreen::showCargo() {
+    Stock2Disp->setCaption(trade::figure(TotalCarga) + QLatin1Char('/') + trade::figure(LimiteCarga));
+}

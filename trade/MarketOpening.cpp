@@ -1,83 +1,28 @@
-// The market opening of a visit: the price tier from the staples before they grow, the hold
-// capacity, the staff inspection, the growth and the resource inspection, the merchant
-// ships, and the platform's activity; then the margins a chosen good is priced with.
-#include "trade/BasesEspaciais.h"
-#include "data/Database.h"
-#include "media/Pictures.h"
-#include "media/Routines.h"
+// What a visit to a market runs, on either screen: the price tier from the staples before
+// they grow, the staff inspection, the growth and the resource inspection; then the margins
+// a chosen good is priced with.
+#include "trade/MarketScreen.h"
 
-namespace {
-
-constexpr int16_t SomClique = 8;
-
-}  // namespace
-
-void BasesEspaciais::LabelComercial_Click() {
-    media::playSound(ctx(), SomClique);
-    bool aberto = false;
-    {
-        data::Transaction tx(*ctx().db);
-        aberto = tx.ok() && openMarket() && tx.commit();
-    }
-    if (!aberto) {
-        // nothing of the opening was stored: the market stays closed for another try
-        reloadViews();
-        CustosPC.fill(0);
-        PCInactiva = 0;
-        for (ui::Label* l : {DispEngenheiros, DispCientistas, DispReparadores, DispAstronautas, DispNegociantes,
-                             DispAgua, DispOxigenio, DispAlimentos, DispEnergia, DispMinerais})
-            l->setVisible(false);
-        TextObs->setText(QStringLiteral("Área Comercial indisponivel. Tente de novo."));
-        return;
-    }
-    seekPlatform();   // the bound figures show the grown staples and the activity
-    SSTab1->setVisible(true);
-    ImageStocks->setVisible(true);
-    PainelPcShips->setVisible(DataPlataformas.getInt("Negociantes") != 0);
-    if (PCInactiva == 1) {
-        Compra->setVisible(false);
-        DispBaseActiva->setCaption(QStringLiteral("Plataforma Inactiva"));
-        TextLegenda2->setCaption(QStringLiteral("Nesta Plataforma só são permitidas compras; por se encontrar com "
-                                                "niveis de laboração reduzidos."));
-    }
-    // once a visit: the label takes no more clicks or hovers, and names the chosen good from
-    // now on, in letters that stay readable
-    LabelComercial->Click = nullptr;
-    LabelComercial->MouseMove = nullptr;
-    LabelComercial->setForeColor(ui::rgb(192, 255, 192));
-}
-
-// Steps 2 to 8 and 11 of the opening; false when the platform has no row or a write failed.
-bool BasesEspaciais::openMarket() {
-    if (!seekPlatform()) return false;
-    SomaRecursos = 0;
-    for (const char* campo : trade::kStaples) SomaRecursos += DataPlataformas.getInt(campo);
+bool MarketScreen::loadPricesForSum() {
     switch (trade::priceTier(SomaRecursos)) {
-    case 1: VariaCustos1Pc(); break;
-    case 2: VariaCustos2Pc(); break;
-    case 3: VariaCustos3Pc(); break;
-    case 4: VariaCustos4Pc(); break;
-    case 5: VariaCustos5Pc(); break;
-    case 6: VariaCustos6Pc(); break;
-    default: break;   // no staples at all: the prices stay at zero
+    case 1: VariaCustos1Pc(); return true;
+    case 2: VariaCustos2Pc(); return true;
+    case 3: VariaCustos3Pc(); return true;
+    case 4: VariaCustos4Pc(); return true;
+    case 5: VariaCustos5Pc(); return true;
+    case 6: VariaCustos6Pc(); return true;
+    default: return false;
     }
-    LeUpgrade();
-    FiscalTrab();
-    if (!FiscalRec()) return false;
-    PcShips();
-    const int actividade = PCInactiva == 1 ? trade::kInactive : trade::kActive;
-    return DataPlataformas.Edit() && DataPlataformas.set("Actividade", actividade) && DataPlataformas.Update();
 }
 
-void BasesEspaciais::loadPrices(int tier) { CustosPC = trade::dockedPrices(tier); }
-void BasesEspaciais::VariaCustos1Pc() { loadPrices(1); }
-void BasesEspaciais::VariaCustos2Pc() { loadPrices(2); }
-void BasesEspaciais::VariaCustos3Pc() { loadPrices(3); }
-void BasesEspaciais::VariaCustos4Pc() { loadPrices(4); }
-void BasesEspaciais::VariaCustos5Pc() { loadPrices(5); }
-void BasesEspaciais::VariaCustos6Pc() { loadPrices(6); }
+void MarketScreen::VariaCustos1Pc() { CustosPC = prices(1); }
+void MarketScreen::VariaCustos2Pc() { CustosPC = prices(2); }
+void MarketScreen::VariaCustos3Pc() { CustosPC = prices(3); }
+void MarketScreen::VariaCustos4Pc() { CustosPC = prices(4); }
+void MarketScreen::VariaCustos5Pc() { CustosPC = prices(5); }
+void MarketScreen::VariaCustos6Pc() { CustosPC = prices(6); }
 
-void BasesEspaciais::FiscalTrab() {
+void MarketScreen::FiscalTrab() {
     seekPlatform();
     for (ui::Label* l : {DispEngenheiros, DispCientistas, DispReparadores, DispAstronautas, DispNegociantes})
         l->setVisible(true);
@@ -86,7 +31,7 @@ void BasesEspaciais::FiscalTrab() {
         if (!DataPlataformas.isNull(s.field) && DataPlataformas.getInt(s.field) < s.minimum) PCInactiva = 1;
 }
 
-bool BasesEspaciais::FiscalRec() {
+bool MarketScreen::FiscalRec() {
     seekPlatform();
     if (!IncRecPc()) return false;
     for (ui::Label* l : {DispAgua, DispOxigenio, DispEnergia, DispAlimentos, DispMinerais}) l->setVisible(true);
@@ -95,10 +40,10 @@ bool BasesEspaciais::FiscalRec() {
     return true;
 }
 
-// Each opening adds the day of the month and the installed deposits to every staple. The
-// sums are wide; the row keeps them within its columns' range.
-bool BasesEspaciais::IncRecPc() {
-    const qint64 crescimento = qint64(ctx().vars.DiaJogo) + DataPlataformas.getInt("ModInst_D");
+// Each visit adds the screen's share and the installed deposits to every staple. The sums
+// are wide; the row keeps them within its columns' range.
+bool MarketScreen::IncRecPc() {
+    const qint64 crescimento = growthBase() + DataPlataformas.getInt("ModInst_D");
     std::array<qint64, trade::kStaples.size()> novos{};
     for (size_t i = 0; i < trade::kStaples.size(); ++i)
         novos[i] = DataPlataformas.getInt(trade::kStaples[i]) + crescimento;
@@ -109,16 +54,7 @@ bool BasesEspaciais::IncRecPc() {
     return ok;
 }
 
-void BasesEspaciais::PcShips() {
-    const qint64 navios = DataPlataformas.getInt("Negociantes");
-    if (navios == 0) {
-        PainelPcShips->setVisible(false);
-        return;
-    }
-    if (const std::optional<int> id = trade::merchantPicture(navios)) ImagePcShips->setPicture(media::picture(*id));
-}
-
-void BasesEspaciais::AplicaMargensPc() {
+void MarketScreen::AplicaMargensPc() {
     seekPlatform();
     if (const trade::Platform* p = trade::platformByKey(DataPlataformas.getText("Base"))) {
         ValorVenda = trade::saleValue(CustoUnitario, p->margins);

@@ -1,4 +1,5 @@
 #include "trade/TradeTables.h"
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -99,6 +100,23 @@ constexpr std::array<PriceTable, 6> kDockedPrices = [] {
     return t;
 }();
 
+// The cells in which the remote viewer's tables differ from the docked ones.
+struct RemoteCell {
+    int tier;
+    const char* code;
+    int32_t price;
+};
+constexpr RemoteCell kRemoteCells[] = {
+    {1, "Modulos", 225000},    {1, "Robotica", 68000},    {1, "Software", 750},
+    {2, "Cientistas", 144000}, {2, "Oxigenio", 1200},     {2, "Modulos", 255000},  {2, "Geradores", 165000},
+    {2, "Mobiliario", 2400},   {2, "Ferramentas", 150},
+    {3, "Engenheiros", 120000}, {3, "Alimentos", 1800},   {3, "Agua", 2000},       {3, "Modulos", 275000},
+    {3, "Geradores", 180000},  {3, "Aerogel", 8000},      {3, "Software", 850},
+    {4, "Modulos", 285000},    {4, "Escudos", 122000},
+    {5, "Modulos", 286000},
+    {6, "Modulos", 289000},    {6, "Engenharia", 360000},
+};
+
 }  // namespace
 
 const std::array<Good, kGoodsCount>& goods() { return kGoods; }
@@ -168,6 +186,25 @@ int priceTier(qint64 sum) {
 }
 
 const PriceTable& dockedPrices(int tier) { return kDockedPrices.at(size_t(tier - 1)); }
+
+const PriceTable& remotePrices(int tier) {
+    static const std::array<PriceTable, 6> tables = [] {
+        std::array<PriceTable, 6> t = kDockedPrices;
+        for (const RemoteCell& c : kRemoteCells)
+            t[size_t(c.tier - 1)][size_t(goodIndex(*goodByCode(QString::fromLatin1(c.code))))] = c.price;
+        return t;
+    }();
+    return tables.at(size_t(tier - 1));
+}
+
+double withinStockRow(double v) {
+    return std::clamp(v, double(std::numeric_limits<int16_t>::min()), double(std::numeric_limits<int16_t>::max()));
+}
+
+QString figure(double v) {
+    if (v == std::floor(v) && std::abs(v) < 1e15) return QString::number(qint64(v));
+    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 std::optional<int> merchantPicture(qint64 ships) {
     switch (ships) {

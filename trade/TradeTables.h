@@ -1,8 +1,8 @@
 #pragma once
 // What every trading screen agrees on: the 32 goods (their platform field, ship row, picture
-// and cargo allowance), the six platforms with their margins, the docked market's six price
-// tables and the rule that picks one, the activity minimums and the merchant-ship pictures.
-// The remote market keeps price tables of its own; the rest it shares.
+// and cargo allowance), the six platforms with their margins, the six price tables of the
+// docked market and of the remote viewer and the rule that picks one, the activity minimums
+// and the merchant-ship pictures.
 #include "state/GameVariables.h"
 #include <QString>
 #include <QStringView>
@@ -45,6 +45,12 @@ inline constexpr const char* kCapacityKey = "Upgrades";
 inline constexpr const char* kUncountedKey = "Vestuario";
 bool countsAsCargo(QStringView stockKey);
 
+// A value as a NaveStocks row holds it (16 bits), so that a reserve's variable and its row stay equal.
+double withinStockRow(double v);
+
+// A stock or cargo figure: whole numbers plainly, a fraction of a reserve with its decimal comma.
+QString figure(double v);
+
 // ---- platforms and margins
 
 struct Margins {
@@ -82,6 +88,8 @@ using PriceTable = std::array<int32_t, kGoodsCount>;
 int priceTier(qint64 staplesSum);
 // Tier 1..6.
 const PriceTable& dockedPrices(int tier);
+// The remote viewer's tables: the docked ones but for a few cells, most of them module kits.
+const PriceTable& remotePrices(int tier);
 
 // ---- inspections and merchants
 

@@ -1,10 +1,12 @@
-// The diary viewer: its two lists, a day's log written by the flight screen shown as its
-// writer stored it, cosmos files, the refusals, the date labels and the pulsing status line.
+// The diary viewer: its two lists, a day's log written by the flight screen and a cosmos file
+// written by the cosmos-data window, each shown as its writer stored it, the refusals, the date
+// labels and the pulsing status line.
 #include "DbFixture.h"
 #include "test_disp_kit.h"
 #include "bridge/Diario.h"
 #include "data/View.h"
 #include "flight/RotasNavegacao.h"
+#include "trade/eCommerce.h"
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -14,9 +16,8 @@ namespace {
 
 using disp_test::require;
 
-// A cosmos information file as the cosmos-data window saves it: Windows-1252, CR LF.
-const QByteArray kCosmo = QByteArray("[Informa\xE7\xE3o] - do Cosmo\r\n\r\n") +
-                          "Nebulosa de Tarsa: g\xE1s ionizado a 3\xBA K \x96 valor 25.800 \x80.\r\n";
+// A finding of the cosmos table, and the text the viewer shows of the file it is saved as.
+const QString kAssunto = QStringLiteral("Nebulosa de Tarsa: gás ionizado a 3º K – valor 25.800 €.");
 const QString kCosmoTexto = QStringLiteral("[Informação] - do Cosmo\n\nNebulosa de Tarsa: gás ionizado a 3º K – "
                                            "valor 25.800 €.\n");
 
@@ -36,6 +37,24 @@ struct Jogo : testing_support::TestGameWithDb {
     void escreve(const QString& nome, const QByteArray& bytes) {
         QFile f(caminho(nome));
         require(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size(), "file written");
+    }
+    // A finding saved by the cosmos-data window, as the player saves it: revealed, then kept.
+    QString cosmoGuardado(const QString& tema) {
+        {
+            data::View v(*db, "InfoCosmo");
+            require(v.Index("IndRef") && v.Seek("=", 1) && !v.NoMatch() && v.Edit() && v.set("Tema", tema) &&
+                        v.set("Assunto", kAssunto) && v.set("Valida", QStringLiteral("S")) && v.Update(),
+                    "finding");
+        }
+        auto* net = c().forms().get<eCommerce>(screens::eCommerce);
+        require(net, "cosmos-data window");
+        net->Show();
+        random.push({0.0});   // the first finding
+        net->BotActivaInf->click();
+        net->BotGuardaInf->click();
+        const QString nome = net->CommonDialog1.FileName;
+        net->Unload();
+        return nome;
     }
     // The flight screen's own log of the day, written by its daily routine.
     QString diarioDoVoo() {
@@ -141,7 +160,7 @@ private slots:
     // A cosmos file first: its text, and the header stays hidden; after a diary, it stays shown.
     void cosmoEDiario() {
         Jogo g;
-        g.escreve("Nebulosa.cos", kCosmo);
+        QCOMPARE(g.cosmoGuardado(QStringLiteral("Nebulosa")), QStringLiteral("Nebulosa.cos"));
         const QString dia = g.diarioDoVoo();
         g.abre();
         g.abreCosmo("Nebulosa.cos");
@@ -160,9 +179,9 @@ private slots:
     void recusaFicheiroIlegivel() {
         Jogo g;
         g.escreve("3.dia", "\"curto\"\r\n");
-        g.escreve("Perdido.cos", kCosmo);
+        g.cosmoGuardado(QStringLiteral("Perdido"));
         g.escreve("Enorme.cos", QByteArray(Diario::kMaiorDocumento + 1, 'a'));
-        g.escreve("Nebulosa.cos", kCosmo);
+        g.cosmoGuardado(QStringLiteral("Nebulosa"));
         g.abre();
         g.abreCosmo("Nebulosa.cos");
         QVERIFY(QFile::remove(g.caminho("3.dia")));

@@ -7,6 +7,7 @@
 #include "data/View.h"
 #include "trade/BasesEspaciais.h"
 #include "trade/OpenPc.h"
+#include "trade/PClist.h"
 #include "ui/Form.h"
 #include <QTest>
 #include <sqlite3.h>
@@ -43,6 +44,8 @@ struct Dock : testing_support::TestGame {
 
     BasesEspaciais& b() { return *c().forms().get<BasesEspaciais>(screens::BasesEspaciais); }
     OpenPc& prompt() { return *c().forms().get<OpenPc>(screens::OpenPc); }
+    PClist& viewer() { return *c().forms().get<PClist>(screens::PClist); }
+    template <class T> T& form(const char* name) { return *c().forms().get<T>(QString::fromLatin1(name)); }
 
     // The screen loaded for a platform, its market closed.
     BasesEspaciais& enter(int16_t numPC) {
@@ -57,8 +60,18 @@ struct Dock : testing_support::TestGame {
         b().LabelComercial->click();
         return b();
     }
-    // Chooses a good by its trade code in its tab's list.
-    void choose(const char* code) {
+    // The remote viewer's view of the platform on a row of its list (2 "Tarsa" .. 6 "Plutão").
+    PClist& view(int row) {
+        PClist& v = viewer();
+        v.Show();
+        if (!v.ListaPC->Visible()) v.SeleccionaPC->click();
+        v.ListaPC->clickItem(row);
+        v.LabelComercial->click();
+        return v;
+    }
+    // Chooses a good by its trade code in its tab's list, on the docked screen or the viewer.
+    void choose(const char* code) { choose(b(), code); }
+    void choose(MarketScreen& m, const char* code) {
         const trade::Good* g = trade::goodByCode(QString::fromLatin1(code));
         require(g != nullptr, "a trade code");
         int row = 0;
@@ -66,8 +79,8 @@ struct Dock : testing_support::TestGame {
             if (&o == g) break;
             row += o.tab == g->tab;
         }
-        b().SSTab1->setTab(g->tab);
-        b().lista(g->tab + 1)->clickItem(row);
+        m.SSTab1->setTab(g->tab);
+        m.lista(g->tab + 1)->clickItem(row);
     }
     void buy(int q) {
         b().hsbRed->setValue(q);

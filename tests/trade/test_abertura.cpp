@@ -2,6 +2,7 @@
 // growth and the inspections, the activity written, the merchant ships, the animation, the
 // module icons and the hover help.
 #include "TradeFixture.h"
+#include "trade/InstModPC.h"
 #include "media/Pictures.h"
 #include <QtTest>
 
@@ -283,23 +284,23 @@ private slots:
         QCOMPARE(b.TextLegenda4->Left(), 10300.0);
         QCOMPARE(b.TextLegenda4->Top(), 135.0);
 
-        // without the installation window the icons open nothing
-        if (!ui::FormRegistry::known(screens::InstModPC)) {
-            d.sound.played.clear();
-            b.Escudos->click();
-            QVERIFY(d.sound.played.empty());
-            QCOMPARE(d.vars.TipoModuloPC, int16_t(0));
-        }
-        trade_test::registerProbe(screens::InstModPC);
+        // each icon opens the installation window with its own package
+        auto& inst = d.form<InstModPC>(screens::InstModPC);
         const std::pair<ui::Image*, int> tipos[] = {{b.Engenharia, 1}, {b.Robotica, 2}, {b.Geradores, 3},
                                                    {b.Habitat, 4},    {b.Escudos, 5},  {b.Depositos, 6}};
         for (const auto& [icone, tipo] : tipos) {
             d.sound.played.clear();
             icone->click();
-            QCOMPARE(d.vars.TipoModuloPC, int16_t(tipo));
             QCOMPARE(d.sound.played, std::vector<int>{8});
+            QVERIFY(inst.Visible());
+            QCOMPARE(inst.Pack1->Tag, QStringLiteral("Pacote%1").arg(tipo));
+            QCOMPARE(d.vars.TipoModuloPC, int16_t(0));   // taken by the window's load
+            // open, it only comes forward: another icon changes neither the kind nor the package
+            b.Geradores->click();
+            QCOMPARE(d.vars.TipoModuloPC, int16_t(3));
+            QCOMPARE(inst.Pack1->Tag, QStringLiteral("Pacote%1").arg(tipo));
+            inst.Unload();
         }
-        QVERIFY(d.c().forms().find(screens::InstModPC)->Visible());
     }
 
     void hoverHelp_data() {

@@ -1,13 +1,20 @@
 // A new game's first platform through the real screens: the flight screen reaches TARSA, the
 // prompt's "Entra", the market opened, minerals sold to make room and water bought, out by
-// "Sair" and "Ignora", the bridge button, and the bridge's stocks window shows the trade.
+// "Sair" and "Ignora", the bridge button, and the bridge's stocks window shows the trade. And
+// each trade window opened from its place in the game.
 #include "DbFixture.h"
 #include "bridge/DispDadosGerais.h"
 #include "bridge/PonteComando.h"
 #include "data/NewGame.h"
 #include "flight/RotasNavegacao.h"
+#include "repair/ReparaNave.h"
 #include "trade/BasesEspaciais.h"
+#include "trade/DispNaveCmd2.h"
+#include "trade/InstModPC.h"
 #include "trade/OpenPc.h"
+#include "trade/PClist.h"
+#include "trade/Upgrades.h"
+#include "trade/eCommerce.h"
 #include <QtTest>
 
 using namespace testing_support;
@@ -93,6 +100,63 @@ private slots:
         QVERIFY(stocks->Visible());
         QCOMPARE(stocks->Disp2Agua->Caption(), QStringLiteral("105"));
         QCOMPARE(stocks->Disp2Minerais->Caption(), QStringLiteral("80"));
+
+        g.c().forms().unloadAll();
+        TestGame::flushDeletes();
+        g.ctx->db = nullptr;
+    }
+
+    // The bridge's platform list, the flight screen's "INF", the repair screen's upgrade
+    // button and the platform's module icons open their windows; the contact window opens by
+    // its name, as the navigation's meeting with the other ship does.
+    void eachWindowFromItsPlace() {
+        if (!installedDatabaseExists()) QSKIP("the build has not installed the game database");
+        std::unique_ptr<data::Database> db;
+        TestGame g;
+        QVERIFY(copyInstalledDatabase(g.folder.path()));
+        db = data::Database::open(gameDatabasePath(g.folder.path()));
+        QVERIFY(db);
+        g.ctx->db = db.get();
+        g.vars.newGame();
+        QVERIFY(data::NovoJogo(g.c()));
+
+        auto* ponte = g.c().forms().get<PonteComando>(screens::PonteComando);
+        ponte->Show();
+        ponte->BotListaPC->click();
+        auto* lista = g.c().forms().get<PClist>(screens::PClist);
+        QVERIFY(lista->Visible());
+        lista->ListaPC->clickItem(3);
+        lista->LabelComercial->click();
+        QCOMPARE(lista->DispNomePC->Caption(), QStringLiteral("JUPITER"));
+        lista->Sair->click();
+
+        auto* voo = g.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
+        voo->Show();
+        voo->LabelSabota->setEnabled(true);   // as a cosmos-data event leaves it
+        voo->LabelSabota->click();
+        QVERIFY(g.c().forms().get<eCommerce>(screens::eCommerce)->Visible());
+        QVERIFY(!voo->LabelSabota->isEnabled());
+
+        voo->arriveAtPlatform(2);
+        g.c().forms().get<OpenPc>(screens::OpenPc)->OpenBase->click();
+        auto* b = g.c().forms().get<BasesEspaciais>(screens::BasesEspaciais);
+        b->Depositos->click();
+        auto* inst = g.c().forms().get<InstModPC>(screens::InstModPC);
+        QVERIFY(inst->Visible());
+        QCOMPARE(inst->Pack1->Tag, QStringLiteral("Pacote6"));
+        QCOMPARE(inst->platformKey(), QStringLiteral("JUPITER"));
+
+        auto* reparacao = g.c().forms().get<ReparaNave>(screens::ReparaNave);
+        reparacao->Show();
+        QVERIFY(reparacao->BotUpgrade->isEnabled());
+        reparacao->BotUpgrade->click();
+        QVERIFY(g.c().forms().get<Upgrades>(screens::Upgrades)->Visible());
+
+        auto* contacto = g.c().forms().get<DispNaveCmd2>(screens::DispNaveCmd2);
+        QVERIFY(contacto);
+        contacto->Show();
+        QVERIFY(contacto->BotContactar->Visible() && contacto->BotVerStk->isEnabled() &&
+                contacto->BotFichaCmd->isEnabled());
 
         g.c().forms().unloadAll();
         TestGame::flushDeletes();

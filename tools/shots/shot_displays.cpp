@@ -10,6 +10,7 @@
 #include "data/NewGame.h"
 #include "data/View.h"
 #include "flight/DiarioBordo.h"
+#include "trade/eCommerce.h"
 #include <QFile>
 #include <cstdio>
 
@@ -125,9 +126,7 @@ ORX_SHOT(displays_diary) {
     cosmo.Index("IndRef");
     cosmo.Seek("=", 1);
     if (!cosmo.NoMatch())
-        s.escreve(cosmo.getText("Tema") + QStringLiteral(".cos"),
-                  diario::paraWindows1252(QStringLiteral("[Informação] - do Cosmo")) + "\r\n\r\n" +
-                      diario::paraWindows1252(cosmo.getText("Assunto")) + "\r\n");
+        s.escreve(cosmo.getText("Tema") + QStringLiteral(".cos"), eCommerce::cosmosFile(cosmo.getText("Assunto")));
     auto* j = s.abre<Diario>(screens::Diario);
     if (!j) return;
     env.save(*j, "displays_diary_open");
