@@ -80,6 +80,16 @@ const T& drawn(ui::GameContext& c, const T (&table)[N]) {
     return table[size_t(std::clamp(c.draw(double(N), 1), 1, int(N)) - 1)];
 }
 
+// Puts the view on the goods' row and tells what the ship holds of them: a reserve's live
+// value, any other row's stock; none when the row cannot be read.
+std::optional<double> seekAboard(data::View& v, const state::GameVariables& vars, const Goods& g) {
+    if (!v.Refresh()) return std::nullopt;
+    v.Index("IndStock");
+    v.Seek("=", QString::fromLatin1(g.stockKey));
+    if (v.NoMatch()) return std::nullopt;
+    return g.reserve ? vars.reserve(*g.reserve) : double(v.getInt("Stock"));
+}
+
 const QString kDealDone = QStringLiteral("Gostei de negociar consigo ...");
 const QString kShipShort = QStringLiteral("Não possui a quantidade em stock necessária para fechar o negocio.");
 
@@ -279,15 +289,8 @@ void DispNaveCmd2::BotComprar_Click() {
 bool DispNaveCmd2::CompraRecursos() {
     const Goods* g = goodsOf(ProdutoNegocio);
     if (!g) return true;
-    if (!DataStkNaveCmd1.Refresh()) return false;
-    DataStkNaveCmd1.Index("IndStock");
-    DataStkNaveCmd1.Seek("=", QString::fromLatin1(g->stockKey));
-    if (DataStkNaveCmd1.NoMatch()) return false;
-    const double novo = g->reserve ? trade::withinStockRow(ctx().vars.reserve(*g->reserve) + UnidadesNegocio)
-                                   : double(DataStkNaveCmd1.getInt("Stock") + UnidadesNegocio);
-    if (!(DataStkNaveCmd1.Edit() && DataStkNaveCmd1.set("Stock", novo) && DataStkNaveCmd1.Update())) return false;
-    if (g->reserve) pendingReserve_ = std::pair{*g->reserve, novo};
-    return true;
+    const std::optional<double> aBordo = seekAboard(DataStkNaveCmd1, ctx().vars, *g);
+    return aBordo && storeAboard(g->reserve, trade::withinStockRow(*aBordo + UnidadesNegocio));
 }
 
 // The batch leaves the ship and its price is credited together, as a purchase debits it.
@@ -323,18 +326,19 @@ void DispNaveCmd2::BotVender_Click() {
 bool DispNaveCmd2::VendeRecursos() {
     const Goods* g = goodsOf(ProdutoNegocio);
     if (!g) return true;
-    if (!DataStkNaveCmd1.Refresh()) return false;
-    DataStkNaveCmd1.Index("IndStock");
-    DataStkNaveCmd1.Seek("=", QString::fromLatin1(g->stockKey));
-    if (DataStkNaveCmd1.NoMatch()) return false;
-    const double aBordo = g->reserve ? ctx().vars.reserve(*g->reserve) : double(DataStkNaveCmd1.getInt("Stock"));
-    if (aBordo < UnidadesNegocio) {
+    const std::optional<double> aBordo = seekAboard(DataStkNaveCmd1, ctx().vars, *g);
+    if (!aBordo) return false;
+    if (*aBordo < UnidadesNegocio) {
         shortOfGoods_ = true;
         return true;
     }
-    const double novo = trade::withinStockRow(aBordo - UnidadesNegocio);
+    return storeAboard(g->reserve, trade::withinStockRow(*aBordo - UnidadesNegocio));
+}
+
+// The new value into the row the view stands on; a reserve's variable follows once the deal is stored.
+bool DispNaveCmd2::storeAboard(std::optional<state::Reserve> reserve, double novo) {
     if (!(DataStkNaveCmd1.Edit() && DataStkNaveCmd1.set("Stock", novo) && DataStkNaveCmd1.Update())) return false;
-    if (g->reserve) pendingReserve_ = std::pair{*g->reserve, novo};
+    if (reserve) pendingReserve_ = std::pair{*reserve, novo};
     return true;
 }
 

@@ -59,6 +59,7 @@ private:
     void farewell();
     void endTalk();
     void dealFailed();
+    bool storeAboard(std::optional<state::Reserve> reserve, double novo);
     bool shortOfGoods_ = false;
     // The reserve a deal is about to change, set on its variable once the deal is stored.
     std::optional<std::pair<state::Reserve, double>> pendingReserve_;
