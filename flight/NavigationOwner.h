@@ -46,4 +46,9 @@ public:
     ui::Timer* Timer1ExplodAstro = nullptr;
     ui::SSCommand* SSCommandPesquisaSondas = nullptr;  // the hyperspace jump (the sector's finds)
     ui::Label* LabelSatelite = nullptr;                // "SAT" (the satellite found)
+    // Shown and hidden every tick by the crew life's module checks, as their modules allow.
+    ui::Label* LabelCam = nullptr;        // "HP": the cameras (module "ModHP")
+    ui::SSCommand* Pesquisa = nullptr;    // the research ("Laboratorio")
+    ui::SSCommand* InfoSondas = nullptr;  // the probes' reports ("Sondas")
+    ui::SSCommand* BotVelNave = nullptr;  // the speed panel ("IP")
 };

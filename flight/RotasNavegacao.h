@@ -46,6 +46,8 @@ public:
     void helpOnHover(ui::Control* c, const QString& text);
     // Footer picture: another strip of the TirasGrafico pictures at another pace.
     void changeFooterStrip(int stripId, int intervalMs);
+    // An event's picture: the bitmap shown in ImgEfeitos.
+    void showEffect(int picture);
     // Arrival in a platform's zone: the platform icon shown, NumPC set, the arrival prompt
     // shown (only brought forward when it is open already).
     void arriveAtPlatform(int16_t platform);
@@ -271,7 +273,6 @@ private:
     // Economy and missions (flight/Mercadores.cpp, OfertasSector.cpp, EntregaResgatados.cpp,
     // Recordes.cpp).
     void writePlatform(const char* field, qint64 value);
-    void showEffect(int picture);
     void BotInfoEntrega_Click();
     void BotEntrega_Click();
     void BotAbandona_Click();

@@ -1,10 +1,17 @@
-// The crew life's variables' load values.
+// The crew life's variables' load values, its hover help on the frame's controls, and the
+// all-or-nothing writes of its routines.
 #include "life/CrewLife.h"
+#include "data/Database.h"
 #include "flight/RotasNavegacao.h"
 
 ORX_REGISTER_FORM_PART(CrewLifeOwner, CrewLife)
 
 CrewLife::CrewLife(RotasNavegacao& form) : CrewLifeOwner(form) {}
+
+void CrewLife::buildOnConsole() {
+    RotasNavegacao& f = form();
+    for (ui::Image* led : {f.LedCPU, f.LedCPU3}) f.helpOnHover(led, QStringLiteral("Led: Alerta Geral"));
+}
 
 void CrewLife::load() {
     IAOperacional = true;
@@ -14,4 +21,24 @@ void CrewLife::load() {
     CasoHacker = 0;
     DepositoDSM = 0;
     DepositoEPS = 0;
+}
+
+bool CrewLife::allOrNothing(const std::function<void()>& writes) {
+    bool ok = false;
+    {
+        data::Transaction tx(*ctx().db);
+        if (tx.ok()) {
+            writes();
+            ok = tx.commit();
+        }
+    }
+    if (!ok) {
+        RotasNavegacao& f = form();
+        for (data::View* v : {&f.SaudeTripulantes, &f.TripulanteMorto, &f.DataCmd, &f.DataGenteSos, &f.DataStkORX,
+                              &f.DataStocks, &f.DataNaveStatus}) {
+            v->CancelUpdate();
+            v->Refresh();
+        }
+    }
+    return ok;
 }

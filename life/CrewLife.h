@@ -7,14 +7,38 @@
 #include "flight/CrewLifeOwner.h"
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class CrewLife : public CrewLifeOwner {
 public:
     explicit CrewLife(RotasNavegacao& form);
 
+    void buildOnConsole() override;
     void load() override;
 
     void AnimaLedCPU() override;
+
+    // ---- Ship modules (life/Modulos.cpp) ----------------------------------------------------
+    void VerificaNavMods() override;
+    void analisaIA() override;
+    void TesteModsFulcrais() override;
+    void AutoManutencao() override;
+    // DataNaveStatus on the module's row (every module row exists).
+    void seekModule(const char* key);
+
+    // ---- Breakdowns, supervision and sabotage (life/Avarias.cpp) ----------------------------
+    void AvariaNave() override;
+    void AreaSupervisao() override;
+    void Sabotagens() override;
+    // A fitted module loses condition, with no lower bound; false when it is not fitted. The
+    // condition it had goes to before.
+    bool damageModule(const QString& key, int damage, int64_t* before = nullptr);
+    // The first living member of the profession (IndProf order); SaudeTripulantes stands on it.
+    bool seekLivingOf(const QString& profession);
+
+    // One routine's writes of a day step, all of them or none: false when any failed, and then
+    // the views they went through are read afresh and stand on no pending change.
+    bool allOrNothing(const std::function<void()>& writes);
 
     // ---- Flight-form variables of the crew life (load values in load()) ---------------------
     bool IAOperacional = false;

@@ -30,12 +30,18 @@ public:
         for (auto [img, nome] : objectos) make(*img, QString::fromLatin1(nome))->setVisible(false);
         makeTimer(TimerMovNavDoida, "TimerMovNavDoida", 200, false);
         makeTimer(Timer1ExplodAstro, "Timer1ExplodAstro", 250, false);
+        // the controls the crew life's module checks show and hide
+        make(LabelCam, QStringLiteral("LabelCam"))->setCaption(QStringLiteral("HP"));
+        make(Pesquisa, QStringLiteral("Pesquisa"));
+        make(InfoSondas, QStringLiteral("InfoSondas"));
+        make(BotVelNave, QStringLiteral("BotVelNave"))->setVisible(false);
     }
 #define FLIGHT_TEST_TELLS_(n) \
     void n() override { heard_(#n); }
     FLIGHT_TEST_TELLS_(ActivaElementos) FLIGHT_TEST_TELLS_(DesactivaElementos) FLIGHT_TEST_TELLS_(EleAleatorio)
     FLIGHT_TEST_TELLS_(ActivarSonar) FLIGHT_TEST_TELLS_(AumentaMinerais) FLIGHT_TEST_TELLS_(Cursores)
-    FLIGHT_TEST_TELLS_(DisparoMissil) FLIGHT_TEST_TELLS_(EscondeObj)
+    FLIGHT_TEST_TELLS_(DisparoMissil) FLIGHT_TEST_TELLS_(EscondeObj) FLIGHT_TEST_TELLS_(CampoBloqueio)
+    FLIGHT_TEST_TELLS_(MudaNaveCmd2)
 
 private:
     Heard heard_;
