@@ -41,7 +41,7 @@ public:
     ui::Image* ImgNavCmd2 = nullptr;
     ui::Image* MoveDir = nullptr;          // steering arrows of the navigation's footer panel
     ui::Image* MoveTraz = nullptr;
-    ui::SSCommand* BotVelNave = nullptr;  // the speed panel's button (the crew life shows it)
+    ui::SSCommand* BotVelNave = nullptr;  // the speed panel's button (the crew life shows it: "IP")
     ui::Timer* TimerMovNavDoida = nullptr;
     ui::Timer* Timer1ExplodAstro = nullptr;
     ui::SSCommand* SSCommandPesquisaSondas = nullptr;  // the hyperspace jump (the sector's finds)
@@ -50,5 +50,4 @@ public:
     ui::Label* LabelCam = nullptr;        // "HP": the cameras (module "ModHP")
     ui::SSCommand* Pesquisa = nullptr;    // the research ("Laboratorio")
     ui::SSCommand* InfoSondas = nullptr;  // the probes' reports ("Sondas")
-    ui::SSCommand* BotVelNave = nullptr;  // the speed panel ("IP")
 };

@@ -2,13 +2,12 @@
 // areas in danger for want of supervision, the saboteur's work and the hacker.
 //
 // Bitmaps, effect pictures (85x86 each, shown stretched in ImgEfeitos):
-//   1235 virus detected             1251 digital systems attacked by a virus
-//   1253 solar panels in danger
-//   1254 life supports in danger    1255 mineral collector (SRM) in danger
-//   1256 laboratory in danger       1257 medical module in danger
-//   1258 navigation (CPU2) in danger                            1259 a module sabotaged
-//   1265 hacker attack              1266 new data from the cosmos
-//   1428 force field detected
+//   1235 virus detected                      1251 digital systems attacked by a virus
+//   1253 solar panels in danger              1254 life supports in danger
+//   1255 mineral collector (SRM) in danger   1256 laboratory in danger
+//   1257 medical module in danger            1258 navigation (CPU2) in danger
+//   1259 a module sabotaged                  1265 hacker attack
+//   1266 new data from the cosmos            1428 force field detected
 #include "media/Pictures.h"
 #include "media/art/ArtKit.h"
 
