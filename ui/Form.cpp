@@ -18,7 +18,10 @@ namespace ui {
 FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // The form's background, like its labels and pictures, never takes the focus from the
+    // control that holds it: a click there leaves the keys where they were. With no control
+    // holding the focus, keys still come to the window.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -123,6 +123,8 @@ private slots:
     void keys();
     void keypadSteeringRunsFirstAndShortcutsIgnoreIt();
     void keysWorkAsSoonAsTheScreenOpens();
+    void keysWorkAfterAClickOnAnyControl_data();
+    void keysWorkAfterAClickOnAnyControl();
     void lasers_data();
     void lasers();
     void otherScreensHideAtGameOver();
@@ -584,6 +586,49 @@ void TestFrame::keysWorkAsSoonAsTheScreenOpens() {
     QTest::keyClick(foco, Qt::Key_S);
     QCOMPARE(f.teclasAoVolante, QList<int>{83});
     QVERIFY(mostrado(g, screens::DispDadosGerais));
+}
+
+// A click on a label, a picture, the sector or the form itself leaves the keyboard where it was:
+// none of them takes the focus, so the shortcuts go on working ("click the asteroid, then D").
+void TestFrame::keysWorkAfterAClickOnAnyControl_data() {
+    QTest::addColumn<QString>("alvo");  // the control clicked; empty for the form's background
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("ecra");  // the screen the key brings; empty for the lasers
+    const std::pair<const char*, const char*> alvos[] = {
+        {"a label", "MsgStatus"}, {"the sector", "ImageGrelha"}, {"a picture", "ORX"},
+        {"a picture box", "PicBaseTab"}, {"the form", ""}};
+    const std::tuple<const char*, int, const char*> teclas[] = {{"1", Qt::Key_1, "PonteComando"},
+                                                                {"3", Qt::Key_3, "GereTripulantes"},
+                                                                {"4", Qt::Key_4, "ReparaNave"},
+                                                                {"S", Qt::Key_S, "DispDadosGerais"},
+                                                                {"D", Qt::Key_D, ""}};
+    for (const auto& [que, nome] : alvos)
+        for (const auto& [rotulo, tecla, ecra] : teclas)
+            QTest::addRow("%s, then %s", que, rotulo) << QString::fromLatin1(nome) << tecla << QString::fromLatin1(ecra);
+}
+
+void TestFrame::keysWorkAfterAClickOnAnyControl() {
+    QFETCH(QString, alvo);
+    QFETCH(int, tecla);
+    QFETCH(QString, ecra);
+    VooC g;
+    auto& f = g.f();
+    poeLaser(g, 61);
+    g.vars.NivelEnergia = 100;
+    QWidget* janela = f.window();
+    QWidget* clicado = alvo.isEmpty() ? janela : f.control(alvo);
+    QVERIFY(clicado);
+    clicado->setVisible(true);
+    QTest::mouseClick(clicado, Qt::LeftButton, {}, alvo.isEmpty() ? QPoint(2, 2) : clicado->rect().center());
+    QWidget* foco = janela->focusWidget() ? janela->focusWidget() : janela;
+    QTest::keyClick(foco, Qt::Key(tecla));
+    QCOMPARE(f.teclasAoVolante.size(), 1);
+    if (ecra.isEmpty()) {
+        QCOMPARE(f.MsgRelatorio->Caption(), QStringLiteral("Lasers activos. "));
+        QCOMPARE(f.disparos, 1);
+    } else {
+        QVERIFY(mostrado(g, ecra.toLatin1().constData()));
+    }
 }
 
 void TestFrame::lasers_data() {
