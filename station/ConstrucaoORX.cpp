@@ -444,8 +444,8 @@ void ConstrucaoORX::buildShipyard() {
     const struct { const char* texto; uint32_t cor; bool fundo; } legenda[] = {
         {"Prioridades:", 0xFFFFFF, false}, {"Alta", kAlta, true}, {"Média", kMedia, true}, {"Baixa", kBaixa, true}};
     for (int i = 0; i < 4; ++i) {
-        ui::Label* l = nullptr;
-        make(l, QStringLiteral("LabelPriori(%1)").arg(i), p)->Move(90 + i * 1050, 4215, 960, 225);
+        ui::Label* l = makeElement<ui::Label>(QStringLiteral("LabelPriori(%1)").arg(i), p);
+        l->Move(90 + i * 1050, 4215, 960, 225);
         l->setCaption(QString::fromUtf8(legenda[i].texto));
         l->setAlignment(ui::vbCenter);
         if (legenda[i].fundo) l->setBackColor(bgr(legenda[i].cor));

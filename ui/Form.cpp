@@ -11,7 +11,54 @@
 #include <QScreen>
 #include <algorithm>
 
+#include <pthread.h>
+#include <cstdint>
+#include <stdexcept>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace ui {
+
+namespace {
+
+struct Range {
+    uintptr_t from = 0, to = 0;
+    bool holds(uintptr_t a) const { return a >= from && a < to; }
+};
+
+Range threadStack() {
+    thread_local const Range r = [] {
+        Range out;
+        pthread_attr_t a;
+        if (pthread_getattr_np(pthread_self(), &a) != 0) return out;
+        void* base = nullptr;
+        size_t size = 0;
+        if (pthread_attr_getstack(&a, &base, &size) == 0) out = {uintptr_t(base), uintptr_t(base) + size};
+        pthread_attr_destroy(&a);
+        return out;
+    }();
+    return r;
+}
+
+// A place in a stack frame newer than the form's own: a local of the routine building it.
+// A form that itself lives on the stack (as in tests) owns what lies at and after it.
+bool inBuildFrame(const void* slot, const void* form) {
+    const auto s = uintptr_t(slot), f = uintptr_t(form);
+#if defined(__SANITIZE_ADDRESS__)
+    // frames moved off the stack to catch uses after return
+    if (void* fake = __asan_get_current_fake_stack()) {
+        void *beg = nullptr, *end = nullptr;
+        if (__asan_addr_is_in_fake_stack(fake, const_cast<void*>(slot), &beg, &end))
+            return !(Range{uintptr_t(beg), uintptr_t(end)}.holds(f) && s >= f);
+    }
+#endif
+    const Range stack = threadStack();
+    if (!stack.holds(s)) return false;
+    return !(stack.holds(f) && s >= f);
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- FormWindow
 
@@ -227,7 +274,14 @@ void Form::windowCloseRequested() {
     Unload();
 }
 
+void Form::requireLastingSlot(const void* slot, const QString& name) const {
+    if (inBuildFrame(slot, this))
+        throw std::logic_error("the member for " + name.toStdString() + " of form " + name_.toStdString() +
+                               " is a local of the routine that builds it");
+}
+
 Timer* Form::makeTimer(Timer*& slot, const QString& name, int intervalMs, bool enabled) {
+    requireLastingSlot(&slot, name);
     Timer* t = new Timer(ctx_, window_, intervalMs, false);
     t->setObjectName(name);
     slot = t;

@@ -113,9 +113,12 @@ protected:
     virtual void Form_Activate() {}
 
     // Creates a control in a container (the window when none) and ties it to a member,
-    // which unload sets back to null.
+    // which unload sets back to null. The member must outlive the build: one of the form's
+    // own, or of an object the form keeps; a local of the build routine is refused (throws
+    // std::logic_error), since unload would write into its dead place.
     template <class T, class... Args>
     T* make(T*& slot, const QString& name, QWidget* container = nullptr, Args&&... args) {
+        requireLastingSlot(&slot, name);
         T* c = new T(container ? container : window_, std::forward<Args>(args)...);
         adopt(c, name);
         slot = c;
@@ -123,16 +126,23 @@ protected:
         return c;
     }
     Timer* makeTimer(Timer*& slot, const QString& name, int intervalMs, bool enabled);
-    // An unnamed control with no member: decorative pieces.
+    // A named control with no member of its own (an element of a control array, kept in a
+    // tracked vector): the layer alone keeps it, by its name.
     template <class T, class... Args>
-    T* makeLoose(QWidget* container, Args&&... args) {
+    T* makeElement(const QString& name, QWidget* container, Args&&... args) {
         T* c = new T(container ? container : window_, std::forward<Args>(args)...);
-        adopt(c, QString());
+        adopt(c, name);
         return c;
     }
-    // Keeps pointers in a vector (control arrays) null after unload.
+    // An unnamed control with no member: decorative pieces.
+    template <class T, class... Args>
+    T* makeLoose(QWidget* container, Args&&... args) { return makeElement<T>(QString(), container, std::forward<Args>(args)...); }
+    // Keeps pointers in a vector (control arrays) null after unload; the vector is the form's.
     template <class T>
-    void track(std::vector<T*>& v) { arrays_.push_back([&v] { v.clear(); }); }
+    void track(std::vector<T*>& v) {
+        requireLastingSlot(&v, QStringLiteral("a control array"));
+        arrays_.push_back([&v] { v.clear(); });
+    }
     // Takes a part of the form's code (ui/FormPart.h); the form keeps it for the whole run and
     // destroys its window, which holds the part's controls, before the part.
     template <class P>
@@ -145,6 +155,7 @@ protected:
 private:
     friend class FormPart;
 
+    void requireLastingSlot(const void* slot, const QString& name) const;
     void adopt(Control* c, const QString& name);
     void applyWindowFlags();
     void restackAll();

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QListWidget>
 #include <QtTest>
+#include <memory>
+#include <stdexcept>
 
 using namespace ui;
 using testing_support::TestGame;
@@ -50,6 +52,32 @@ protected:
     void Form_Unload(int& cancel) override {
         ++unloads;
         cancel = cancelUnload;
+    }
+};
+
+// A form whose build hands the layer a place that dies when the build returns.
+class LocalSlotForm : public Form {
+public:
+    enum class Kind { Control, Timer, Array, Element };
+    LocalSlotForm(GameContext& c, Kind k) : Form(c, "LocalSlotForm"), kind(k) {}
+    Kind kind;
+    std::vector<Label*> Linhas;
+
+protected:
+    void build() override {
+        setTwipsGeometry(0, 0, 3000, 2000);
+        Label* l = nullptr;
+        Timer* t = nullptr;
+        std::vector<Label*> linhas;
+        switch (kind) {
+        case Kind::Control: make(l, "LabelLocal"); break;
+        case Kind::Timer: makeTimer(t, "TimerLocal", 100, false); break;
+        case Kind::Array: track(linhas); break;
+        case Kind::Element:  // the sound way: the form's own vector, the layer keeps the controls
+            track(Linhas);
+            for (int i = 0; i < 2; ++i) Linhas.push_back(makeElement<Label>(QStringLiteral("Linhas(%1)").arg(i), nullptr));
+            break;
+        }
     }
 };
 
@@ -116,6 +144,46 @@ private slots:
         f.Unload();
         QVERIFY(f.isLoaded());
         QCOMPARE(f.unloads, 1);
+    }
+
+    // Unload writes null into each control's member: a member that is a local of the build
+    // would be written after its frame is gone, so the layer refuses it at once.
+    void lifecycle_slotsOutliveTheBuild_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("onHeap");
+        QTest::newRow("a local control pointer") << int(LocalSlotForm::Kind::Control) << true;
+        QTest::newRow("a local timer pointer") << int(LocalSlotForm::Kind::Timer) << true;
+        QTest::newRow("a local control array") << int(LocalSlotForm::Kind::Array) << true;
+        QTest::newRow("a local, the form itself on the stack") << int(LocalSlotForm::Kind::Control) << false;
+    }
+    void lifecycle_slotsOutliveTheBuild() {
+        QFETCH(int, kind);
+        QFETCH(bool, onHeap);
+        TestGame g;
+        if (onHeap) {
+            auto f = std::make_unique<LocalSlotForm>(g.c(), LocalSlotForm::Kind(kind));
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, f->Load());
+        } else {
+            LocalSlotForm f(g.c(), LocalSlotForm::Kind(kind));
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, f.Load());
+        }
+        // members of the form are its own, wherever the form lives
+        auto heap = std::make_unique<SampleForm>(g.c());
+        heap->Load();
+        QVERIFY(heap->LabelA && heap->TimerA);
+        heap->Unload();
+        QVERIFY(!heap->LabelA && !heap->TimerA);
+    }
+
+    void lifecycle_elementsTheLayerKeeps() {
+        TestGame g;
+        auto f = std::make_unique<LocalSlotForm>(g.c(), LocalSlotForm::Kind::Element);
+        f->Load();
+        QCOMPARE(f->Linhas.size(), size_t(2));
+        QCOMPARE(f->control("Linhas(1)"), f->Linhas[1]);
+        f->Unload();
+        QVERIFY(f->Linhas.empty());
+        QVERIFY(!f->control("Linhas(1)"));
     }
 
     void lifecycle_closeBoxRules() {
