@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, only those missing.
+# With --ci, also the sound server that CI's real-device sound test plays into (never on a
+# player's machine: the tests start their own private server from it).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
@@ -8,6 +10,7 @@ packages=(
   fonts-liberation fonts-liberation2 fontconfig
   xvfb xauth espeak-ng sox
 )
+[ "${1:-}" = --ci ] && packages+=(pulseaudio)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

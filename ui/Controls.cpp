@@ -1,4 +1,5 @@
 #include "ui/Controls.h"
+#include "ui/FolderFile.h"
 #include "ui/Form.h"
 #include <QBuffer>
 #include <QComboBox>
@@ -833,12 +834,15 @@ QString RichTextBox::Text() const { return edit_->toPlainText(); }
 void RichTextBox::setText(const QString& s) { edit_->setPlainText(s); }
 
 RichTextBox::LoadResult RichTextBox::LoadFile(const QString& path, const char* encoding, qint64 maxBytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return LoadResult::Unreadable;
-    if (f.size() > maxBytes) return LoadResult::TooLarge;
-    const QByteArray bytes = f.read(maxBytes + 1);
-    if (bytes.size() > maxBytes) return LoadResult::TooLarge;
-    if (f.error() != QFileDevice::NoError) return LoadResult::Unreadable;
+    // only the game folder's own regular files
+    const Form* f = form();
+    QByteArray bytes;
+    switch (readFolderFile(path, f ? f->ctx().gameFolder : QString(), maxBytes, &bytes)) {
+    case FolderFileRead::Read: break;
+    case FolderFileRead::TooLarge: return LoadResult::TooLarge;
+    case FolderFileRead::Refused:
+    case FolderFileRead::Unreadable: return LoadResult::Unreadable;
+    }
     QStringDecoder dec(encoding);
     // Qt without the ICU codecs knows only the Unicode and Latin-1 ones
     edit_->setPlainText(dec.isValid() ? dec.decode(bytes) : QString::fromLatin1(bytes));

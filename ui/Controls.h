@@ -391,7 +391,8 @@ public:
     QString Text() const;
     void setText(const QString& s);
     enum class LoadResult { Loaded, Unreadable, TooLarge };
-    // Shows a text file in the encoding its writer used; on a refusal the text shown stays.
+    // Shows a text file of the game folder in the encoding its writer used; on a refusal (a
+    // file outside the folder, or not a regular file) the text shown stays.
     LoadResult LoadFile(const QString& path, const char* encoding = "UTF-8", qint64 maxBytes = 4 * 1024 * 1024);
     void setFontSpec(const QString& family, double points, bool bold = false);
     void setColors(const QColor& fore, const QColor& back);

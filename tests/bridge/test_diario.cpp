@@ -9,7 +9,10 @@
 #include "trade/eCommerce.h"
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace {
@@ -202,6 +205,55 @@ private slots:
                  QString("O documento \"Enorme.cos\" é demasiado grande para ser mostrado."));
         QCOMPARE(g.janela->RichTextBoxDocumento->Text(), kCosmoTexto);
         QCOMPARE(g.messages.shown.size(), size_t(3));
+    }
+
+    // A listed diary that the player's folder has since turned into something else: only a
+    // regular file inside the game folder is shown, and nothing makes the window wait.
+    void soFicheirosDaPasta_data() {
+        QTest::addColumn<QString>("troca");
+        QTest::addColumn<bool>("mostrado");
+        QTest::newRow("a pipe") << "fifo" << false;
+        QTest::newRow("a link to a pipe") << "link-fifo" << false;
+        QTest::newRow("a link to a file outside the folder") << "link-fora" << false;
+        QTest::newRow("a link to another diary of the folder") << "link-dentro" << true;
+    }
+    void soFicheirosDaPasta() {
+        QFETCH(QString, troca);
+        QFETCH(bool, mostrado);
+        Jogo g;
+        QTemporaryDir fora;
+        const QString segredo = QDir(fora.path()).filePath("segredo.txt");
+        QFile s(segredo);
+        QVERIFY(s.open(QIODevice::WriteOnly) && s.write("fora da pasta\r\n") > 0);
+        s.close();
+        g.escreve("4.dia", "\"outro dia\"\r\n");
+        g.escreve("5.dia", "\"antes\"\r\n");
+        g.escreve("Nebulosa.cos", kCosmo);
+        g.abre();
+        g.abreCosmo("Nebulosa.cos");
+        const QByteArray alvo = QFile::encodeName(g.caminho("5.dia"));
+        QVERIFY(QFile::remove(g.caminho("5.dia")));
+        const QByteArray tubo = QFile::encodeName(QDir(fora.path()).filePath("tubo"));
+        if (troca == "fifo") QCOMPARE(::mkfifo(alvo.constData(), 0600), 0);
+        if (troca == "link-fifo") {
+            QCOMPARE(::mkfifo(tubo.constData(), 0600), 0);
+            QVERIFY(QFile::link(QString::fromLocal8Bit(tubo), g.caminho("5.dia")));
+        }
+        if (troca == "link-fora") QVERIFY(QFile::link(segredo, g.caminho("5.dia")));
+        if (troca == "link-dentro") QVERIFY(QFile::link(g.caminho("4.dia"), g.caminho("5.dia")));
+
+        ::alarm(30);  // a window that waits on a pipe never comes back
+        g.abreDiario("5.dia");
+        ::alarm(0);
+        if (mostrado) {
+            QCOMPARE(g.janela->RichTextBoxDocumento->Text(), QString("\"outro dia\"\n"));
+            QVERIFY(g.messages.shown.empty());
+            return;
+        }
+        QCOMPARE(g.messages.shown.size(), size_t(1));
+        QCOMPARE(g.messages.last().prompt, QString("O documento \"5.dia\" não pode ser lido."));
+        QCOMPARE(g.janela->RichTextBoxDocumento->Text(), kCosmoTexto);
+        QVERIFY(g.cabecalhoEscondido());
     }
 
     // "00", "00", "0000" until the pointer passes over the background, the text or the diary list.

@@ -1,5 +1,6 @@
 // The sound service on a real audio device: a private sound server whose only output is a
-// pipe, so the test hears exactly what the game plays. Skipped where no server is installed.
+// pipe, so the test hears exactly what the game plays. Skipped where no server is installed,
+// except in CI, which installs one and must run this test.
 #include "media/AudioOutput.h"
 #include "media/SoundIds.h"
 #include "media/Sounds.h"
@@ -95,7 +96,10 @@ private slots:
     void initTestCase()
     {
         const QString pulse = QStandardPaths::findExecutable("pulseaudio");
-        if (pulse.isEmpty()) QSKIP("no pulseaudio here to play into");
+        if (pulse.isEmpty()) {
+            if (qEnvironmentVariableIsSet("CI")) QFAIL("CI has no pulseaudio to play into");
+            QSKIP("no pulseaudio here to play into");
+        }
         const QString fifo = dir_.filePath("saida"), socket = dir_.filePath("native");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"PULSE_RUNTIME_PATH", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "HOME"})
