@@ -8,12 +8,11 @@
 
 namespace ui {
 
-FolderFileRead readFolderFile(const QString& path, const QString& folder, qint64 maxBytes, QByteArray* bytes) {
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    const QString real = QFileInfo(path).canonicalFilePath();  // empty for a broken link
-    if (root.isEmpty() || real.isEmpty() || !real.startsWith(root + QLatin1Char('/'))) return FolderFileRead::Refused;
-    // A pipe would block the open and the read; a link swapped in since is not followed.
-    const int fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+namespace {
+
+FolderFileRead readRegular(const QString& path, int flags, qint64 maxBytes, QByteArray* bytes) {
+    // A pipe would block the open and the read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
     if (fd < 0) return errno == ELOOP ? FolderFileRead::Refused : FolderFileRead::Unreadable;
     struct Closer {
         int fd;
@@ -35,6 +34,20 @@ FolderFileRead readFolderFile(const QString& path, const QString& folder, qint64
     }
     if (bytes) *bytes = out;
     return FolderFileRead::Read;
+}
+
+}  // namespace
+
+FolderFileRead readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes) {
+    return readRegular(path, 0, maxBytes, bytes);
+}
+
+FolderFileRead readFolderFile(const QString& path, const QString& folder, qint64 maxBytes, QByteArray* bytes) {
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();  // empty for a broken link
+    if (root.isEmpty() || real.isEmpty() || !real.startsWith(root + QLatin1Char('/'))) return FolderFileRead::Refused;
+    // a link swapped in since the path was resolved is not followed
+    return readRegular(real, O_NOFOLLOW, maxBytes, bytes);
 }
 
 }  // namespace ui

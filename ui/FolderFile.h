@@ -10,5 +10,7 @@ namespace ui {
 enum class FolderFileRead { Read, Refused, TooLarge, Unreadable };
 
 FolderFileRead readFolderFile(const QString& path, const QString& folder, qint64 maxBytes, QByteArray* bytes);
+// The same for a file the player chose anywhere: a regular file, opened without waiting.
+FolderFileRead readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes);
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace testing_support;
@@ -107,6 +108,62 @@ class TestMenu : public QObject {
 private slots:
     // The bridge the new game and the continue lead to is another folder's screen.
     void initTestCase() { testing_support::registerStandIns({screens::PonteComando}); }
+
+    // A picture file shorter than its header says is refused before its picture is made: a
+    // header of 200 bytes may declare 8000 × 8000 pixels, a quarter of a gigabyte.
+    void photoCutShortIsRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        auto encoded = [](const char* format, QSize size) {
+            QImage img(size, QImage::Format_RGB32);
+            img.fill(Qt::darkCyan);
+            QByteArray out;
+            QBuffer b(&out);
+            b.open(QIODevice::WriteOnly);
+            QImageWriter w(&b, format);
+            return w.write(img) ? out : QByteArray();
+        };
+        const QByteArray bmp = encoded("bmp", QSize(40, 30));
+        const QByteArray ico = encoded("ico", QSize(32, 32));
+        QVERIFY(!bmp.isEmpty() && !ico.isEmpty());
+        // a bitmap header declaring 8000 x 8000 pixels of 24 bits (or run-length coded), 200 bytes in all
+        auto declared = [](int compression) {
+            QByteArray b(54, '\0');
+            auto put32 = [&](int at, quint32 v) {
+                for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
+            };
+            b[0] = 'B';
+            b[1] = 'M';
+            put32(2, 200);
+            put32(10, 54);
+            put32(14, 40);
+            put32(18, 8000);
+            put32(22, 8000);
+            b[26] = 1;
+            b[28] = char(compression ? 8 : 24);
+            put32(30, quint32(compression));
+            if (compression) b += QByteArray(1024, '\0');  // the palette
+            return b + QByteArray(200 - 54, '\x7f');
+        };
+        QTest::newRow("a whole bitmap") << bmp << true;
+        QTest::newRow("a bitmap one row short") << bmp.left(bmp.size() - 40 * 3) << false;
+        QTest::newRow("8000 x 8000 in 200 bytes") << declared(0) << false;
+        QTest::newRow("8000 x 8000 run-length coded in 1.2 KB") << declared(1) << false;
+        QTest::newRow("a whole icon") << ico << true;
+        QTest::newRow("an icon cut inside its pixels") << ico.left(ico.size() - 200) << false;
+        QTest::newRow("an icon cut inside its directory") << ico.left(12) << false;
+    }
+    void photoCutShortIsRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        QTemporaryDir d;
+        const QString path = QDir(d.path()).filePath("retrato.bmp");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        QCOMPARE(!app::carregaFoto(path, QSize(96, 96)).isNull(), accepted);
+    }
+
     void init() { QCoreApplication::processEvents(); }
 
     // The form as it opens: the eight buttons, the title, the text of thirteen lines, the panels
