@@ -29,12 +29,9 @@ int main(int argc, char** argv) {
         std::_Exit(0);  // leaves at once: no unload code, nothing saved
     };
 
-    const QString folder = app::prepareGameFolder(QStringLiteral(ORX_GAMEFILES_DIR));
-    if (folder.isEmpty()) {
-        ctx.MsgBox(QStringLiteral("Não foi possível preparar a pasta do jogo."), ui::vbCritical);
-        return 1;
-    }
-    ctx.gameFolder = folder;
+    // The folder is made whole or not at all, and held by this copy of the game alone.
+    const std::unique_ptr<QLockFile> lock = app::openGameFolder(ctx, QStringLiteral(ORX_GAMEFILES_DIR));
+    if (!lock) return 1;
 
     // A missing, damaged or foreign database is reported and the program leaves; it is never
     // replaced behind the player's back.

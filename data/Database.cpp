@@ -5,13 +5,15 @@
 
 namespace data {
 
-std::unique_ptr<Database> Database::open(const QString& path, QString* error) {
+std::unique_ptr<Database> Database::open(const QString& path, QString* error, Journal journal, int* code) {
+    std::unique_ptr<Database> d;
     auto fail = [&](const QString& why) -> std::unique_ptr<Database> {
         if (error) *error = why;
+        if (code) *code = d && d->db_ ? sqlite3_extended_errcode(d->db_) : SQLITE_CANTOPEN;
         return nullptr;
     };
     if (!QFileInfo(path).isFile()) return fail(QStringLiteral("não existe: %1").arg(path));
-    std::unique_ptr<Database> d(new Database);
+    d.reset(new Database);
     d->path_ = path;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &d->db_, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) return fail(d->lastError());
@@ -21,22 +23,22 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error) {
     if (!d->exec("SELECT count(*) FROM sqlite_schema")) return fail(d->lastError());
     // A committed row lives in the journal at once; only a power cut may lose the last ones.
     if (!d->exec("PRAGMA synchronous = NORMAL")) return fail(d->lastError());
-    // A file not marked as ours is left exactly as it was found.
-    bool ours = false;
-    {
-        StatementUse id(*d, "PRAGMA application_id");
-        ours = id && sqlite3_step(id.get()) == SQLITE_ROW && sqlite3_column_int(id.get(), 0) == kApplicationId;
-    }
-    if (ours) {
-        StatementUse mode(*d, "PRAGMA journal_mode");
-        if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) return fail(d->lastError());
-        const bool wal = qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0)), "wal") == 0;
-        if (!wal) {
-            sqlite3_reset(mode.get());
-            if (!d->exec("PRAGMA journal_mode = WAL")) return fail(d->lastError());
-        }
-    }
+    if (journal == Journal::ToWal && !d->useWal()) return fail(d->lastError());
     return d;
+}
+
+bool Database::useWal() {
+    // A file not marked as ours is left exactly as it was found.
+    {
+        StatementUse id(*this, "PRAGMA application_id");
+        const bool ours = id && id.step() == SQLITE_ROW && sqlite3_column_int(id.get(), 0) == kApplicationId;
+        if (!ours) return true;
+    }
+    StatementUse mode(*this, "PRAGMA journal_mode");
+    if (!mode || mode.step() != SQLITE_ROW) return false;
+    if (qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0)), "wal") == 0) return true;
+    sqlite3_reset(mode.get());
+    return exec("PRAGMA journal_mode = WAL");
 }
 
 Database::~Database() {

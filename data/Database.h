@@ -14,8 +14,14 @@ namespace data {
 
 class Database {
 public:
-    // Opens an existing file read-write; never creates one. Null with the reason on failure.
-    static std::unique_ptr<Database> open(const QString& path, QString* error = nullptr);
+    // Opens an existing file read-write; never creates one. Null with the reason on failure
+    // (and SQLite's result code, when asked). A file marked as ours is switched to the WAL
+    // journal, unless the caller will do so itself once it has checked the file.
+    enum class Journal { ToWal, AsFound };
+    static std::unique_ptr<Database> open(const QString& path, QString* error = nullptr,
+                                          Journal journal = Journal::ToWal, int* code = nullptr);
+    // Switches the file to the WAL journal; false with the reason in lastError().
+    bool useWal();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace data {
 
@@ -21,6 +24,18 @@ bool say(QString* detail, const QString& what) {
 bool writable(const QFileInfo& f) {
     constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return f.isWritable() && (f.permissions() & anyWrite);
+}
+
+// What SQLite's result code says of the disk under the file.
+FileProblem problemOf(int code) {
+    switch (code & 0xff) {
+    case SQLITE_IOERR: return FileProblem::DiskError;
+    case SQLITE_FULL: return FileProblem::DiskFull;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN: return FileProblem::ReadOnly;
+    default: return FileProblem::Damaged;
+    }
 }
 
 // name -> SQL of every table and index of a database, for the names the schema knows.
@@ -106,40 +121,71 @@ bool holdsFixedRows(Database& db, QString* detail) {
     return true;
 }
 
+bool canEnter(const QString& folder) {
+    const QFileInfo f(folder);
+    constexpr auto anyRead = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    constexpr auto anyEnter = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    return f.isDir() && f.isReadable() && f.isExecutable() && (f.permissions() & anyRead) &&
+           (f.permissions() & anyEnter);
+}
+
 FileCheck checkGameDatabase(const QString& path, std::unique_ptr<Database>* opened) {
     auto problem = [](FileProblem p, const QString& d = QString()) { return FileCheck{p, d}; };
     const QFileInfo info(path);
-    if (!info.exists()) return problem(FileProblem::Missing);
+    // A folder the player cannot go into hides the file: that is a permission, not a loss.
+    const QString folder = info.absolutePath();
+    if (QFileInfo(folder).isDir() && !canEnter(folder)) return problem(FileProblem::NoAccess);
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (errno == EACCES) return problem(FileProblem::NoAccess);
+        if (errno == EIO) return problem(FileProblem::DiskError, QString::fromLocal8Bit(std::strerror(errno)));
+        return problem(FileProblem::Missing);
+    }
     if (!info.isFile()) return problem(FileProblem::Damaged, QStringLiteral("Não é um ficheiro."));
     if (!info.isReadable()) return problem(FileProblem::ReadOnly, QStringLiteral("Não é possível ler o ficheiro."));
     // The journal lives beside the file, so the folder too must take writes.
-    if (!writable(info) || !writable(QFileInfo(info.absolutePath()))) return problem(FileProblem::ReadOnly);
+    if (!writable(info) || !writable(QFileInfo(folder))) return problem(FileProblem::ReadOnly);
 
     {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) return problem(FileProblem::ReadOnly, f.errorString());
         const QByteArray head = f.read(16);
+        if (f.error() != QFileDevice::NoError) return problem(FileProblem::DiskError, f.errorString());
         if (info.size() == 0) return problem(FileProblem::Damaged, QStringLiteral("O ficheiro está vazio."));
         if (head != QByteArray("SQLite format 3\0", 16)) return problem(FileProblem::Foreign);
     }
 
+    // The file is read as it was found: a file refused here is left byte for byte as it was.
     QString why;
-    std::unique_ptr<Database> db = Database::open(path, &why);
-    if (!db) return problem(FileProblem::Damaged, QStringLiteral("não abre: %1").arg(why));
+    int code = 0;
+    std::unique_ptr<Database> db = Database::open(path, &why, Database::Journal::AsFound, &code);
+    if (!db) {
+        const FileProblem p = problemOf(code);
+        return problem(p, p == FileProblem::Damaged ? QStringLiteral("não abre: %1").arg(why) : why);
+    }
+    auto failedStep = [&] {
+        const FileProblem p = problemOf(sqlite3_extended_errcode(db->handle()));
+        return problem(p, db->lastError());
+    };
     {
         StatementUse id(*db, "PRAGMA application_id");
-        if (!id || sqlite3_step(id.get()) != SQLITE_ROW) return problem(FileProblem::Damaged, db->lastError());
+        if (!id || sqlite3_step(id.get()) != SQLITE_ROW) return failedStep();
         if (sqlite3_column_int(id.get(), 0) != kApplicationId) return problem(FileProblem::Foreign);
     }
     {
         StatementUse quick(*db, "PRAGMA quick_check");
-        if (!quick || sqlite3_step(quick.get()) != SQLITE_ROW) return problem(FileProblem::Damaged, db->lastError());
+        if (!quick || sqlite3_step(quick.get()) != SQLITE_ROW) return failedStep();
         const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(quick.get(), 0)));
         if (verdict != QLatin1String("ok"))
             return problem(FileProblem::Damaged, QStringLiteral("a verificação acusa: %1").arg(verdict));
     }
     if (!matchesSchema(db->handle(), &why)) return problem(FileProblem::Damaged, why);
-    if (!holdsFixedRows(*db, &why)) return problem(FileProblem::Damaged, why);
+    if (!holdsFixedRows(*db, &why)) {
+        const int rc = sqlite3_extended_errcode(db->handle());
+        if (problemOf(rc) == FileProblem::DiskError || problemOf(rc) == FileProblem::DiskFull) return failedStep();
+        return problem(FileProblem::Damaged, why);
+    }
+    if (!db->useWal()) return failedStep();
     if (opened) *opened = std::move(db);
     return {};
 }
@@ -160,6 +206,21 @@ QString fileProblemMessage(const FileCheck& check, const QString& path) {
         text = QStringLiteral("O ficheiro de dados do jogo está protegido contra a escrita:\n%1\n\n"
                               "O jogo grava nele a partida em curso. Dê permissão de escrita ao ficheiro e à "
                               "sua pasta e volte a iniciar o jogo.")
+                   .arg(where);
+        break;
+    case FileProblem::NoAccess:
+        text = QStringLiteral("Não tem permissão para entrar na pasta do jogo nem para ler o seu ficheiro de dados:\n%1\n\n"
+                              "Dê permissão de leitura, de escrita e de entrada à pasta e volte a iniciar o jogo.")
+                   .arg(where);
+        break;
+    case FileProblem::DiskError:
+        text = QStringLiteral("O disco deu um erro ao ler o ficheiro de dados do jogo:\n%1\n\n"
+                              "O ficheiro pode estar bom: verifique o disco e volte a iniciar o jogo.")
+                   .arg(where);
+        break;
+    case FileProblem::DiskFull:
+        text = QStringLiteral("Não há espaço no disco para o ficheiro de dados do jogo:\n%1\n\n"
+                              "Liberte espaço no disco e volte a iniciar o jogo.")
                    .arg(where);
         break;
     case FileProblem::Foreign:

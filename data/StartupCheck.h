@@ -10,7 +10,7 @@ namespace ui { class GameContext; }
 
 namespace data {
 
-enum class FileProblem { None, Missing, ReadOnly, Foreign, Damaged };
+enum class FileProblem { None, Missing, ReadOnly, NoAccess, Foreign, Damaged, DiskError, DiskFull };
 
 struct FileCheck {
     FileProblem problem = FileProblem::None;
@@ -18,7 +18,8 @@ struct FileCheck {
     explicit operator bool() const { return problem == FileProblem::None; }
 };
 
-// Checks the file at path; reads only. On success, and when asked, hands over the open file.
+// Checks the file at path; writes nothing to it until it has passed, and then only switches
+// it to the WAL journal. On success, and when asked, hands over the open file.
 FileCheck checkGameDatabase(const QString& path, std::unique_ptr<Database>* opened = nullptr);
 
 // The tables and indexes of an open file against the schema, their SQL compared whole.
@@ -26,6 +27,10 @@ bool matchesSchema(sqlite3* db, QString* detail = nullptr);
 
 // The rows the game assumes: row counts and every fixed key, each key's folded text right.
 bool holdsFixedRows(Database& db, QString* detail = nullptr);
+
+// The player can go into the folder and read it, by its permissions as the player has them
+// (not as a superuser would).
+bool canEnter(const QString& folder);
 
 // The box the player sees for a problem.
 QString fileProblemMessage(const FileCheck& check, const QString& path);

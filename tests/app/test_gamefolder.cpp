@@ -2,12 +2,17 @@
 // player's files; and the files the build ships into it.
 #include "app/GameFolder.h"
 #include "data/Schema.h"
+#include "TestGame.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QSysInfo>
+#include <climits>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -38,7 +43,7 @@ private slots:
         write(s.filePath(data::kDatabaseFile), "base instalada");
         write(s.filePath("manual.htm"), "manual v1");
 
-        const QString folder = app::prepareGameFolder(shipped.path());
+        const QString folder = app::prepareGameFolder(shipped.path()).folder;
         QVERIFY(!folder.isEmpty());
         const QDir f(folder);
         QCOMPARE(read(f.filePath(data::kDatabaseFile)), QByteArray("base instalada"));
@@ -49,10 +54,86 @@ private slots:
         QVERIFY(QFile::remove(f.filePath(data::kDatabaseFile)));
         write(s.filePath("manual.htm"), "manual v2");
         write(s.filePath("1.dia"), "ajuda");
-        QCOMPARE(app::prepareGameFolder(shipped.path()), folder);
+        QCOMPARE(app::prepareGameFolder(shipped.path()).folder, folder);
         QVERIFY(!QFile::exists(f.filePath(data::kDatabaseFile)));  // reported at start, never replaced
         QCOMPARE(read(f.filePath("manual.htm")), QByteArray("manual do jogador"));
         QCOMPARE(read(f.filePath("1.dia")), QByteArray("ajuda"));
+    }
+
+    // A first start on a full disk leaves no folder, says so, and the next start with room
+    // makes the folder whole. (A file-size limit stands in for the full disk.)
+    void firstStartOnAFullDisk() {
+        QTemporaryDir shipped;
+        const QDir s(shipped.path());
+        write(s.filePath(data::kDatabaseFile), QByteArray(256 * 1024, 'd'));
+        write(s.filePath("manual.htm"), "manual");
+        const QString folder = app::defaultGameFolder();
+        const QDir parent = QFileInfo(folder).dir();
+
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 64 * 1024;
+        auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        testing_support::TestGame g;
+        const std::unique_ptr<QLockFile> refused = app::openGameFolder(g.c(), shipped.path());
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!refused);
+        QCOMPARE(g.messages.shown.size(), size_t(1));
+        QVERIFY2(g.messages.last().prompt.startsWith("Não há espaço no disco"), qPrintable(g.messages.last().prompt));
+        QCOMPARE(g.messages.last().style & ui::vbCritical, int(ui::vbCritical));
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(parent.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+        testing_support::TestGame later;
+        const std::unique_ptr<QLockFile> lock = app::openGameFolder(later.c(), shipped.path());
+        QVERIFY(lock);
+        QVERIFY(later.messages.shown.empty());
+        QCOMPARE(later.c().gameFolder, folder);
+        QCOMPARE(read(QDir(folder).filePath(data::kDatabaseFile)), QByteArray(256 * 1024, 'd'));
+        QCOMPARE(read(QDir(folder).filePath("manual.htm")), QByteArray("manual"));
+    }
+
+    // A second copy of the game on the same folder leaves with a box; a copy that was killed
+    // leaves its lock behind, which the next start takes over.
+    void oneCopyAtATime() {
+        QTemporaryDir shipped;
+        write(QDir(shipped.path()).filePath(data::kDatabaseFile), "base");
+        testing_support::TestGame first, second, third;
+        std::unique_ptr<QLockFile> held = app::openGameFolder(first.c(), shipped.path());
+        QVERIFY(held);
+        QVERIFY(!app::openGameFolder(second.c(), shipped.path()));
+        QCOMPARE(second.messages.shown.size(), size_t(1));
+        QVERIFY(second.messages.last().prompt.contains("já está aberto"));
+        QVERIFY(second.c().gameFolder != app::defaultGameFolder());
+        held.reset();
+        QVERIFY(app::openGameFolder(third.c(), shipped.path()));
+
+        // the lock of a program that is gone
+        const QString lockFile = QDir(app::defaultGameFolder()).filePath("orx-via-tarsa.lock");
+        QFile::remove(lockFile);
+        write(lockFile, QByteArray::number(qint64(INT_MAX - 7)) + "\norx-via-tarsa\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        testing_support::TestGame after;
+        QVERIFY(app::openGameFolder(after.c(), shipped.path()));
+        QVERIFY(after.messages.shown.empty());
+    }
+
+    // A folder the player may not go into is a question of permission, not a missing game.
+    void folderThePlayerCannotEnter() {
+        QTemporaryDir shipped;
+        write(QDir(shipped.path()).filePath(data::kDatabaseFile), "base");
+        QVERIFY(!app::prepareGameFolder(shipped.path()).folder.isEmpty());
+        const QString folder = app::defaultGameFolder();
+        QVERIFY(QFile(folder).setPermissions(QFileDevice::Permissions()));
+        testing_support::TestGame g;
+        const bool opened = bool(app::openGameFolder(g.c(), shipped.path()));
+        QFile(folder).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!opened);
+        QCOMPARE(g.messages.shown.size(), size_t(1));
+        QVERIFY2(g.messages.last().prompt.startsWith("Não tem permissão"), qPrintable(g.messages.last().prompt));
     }
 
     // The help page of diary day 1 is a diary file as the flight screen writes them: quoted lines

@@ -29,6 +29,35 @@ QByteArray digest(const QString& path) {
 
 using Damage = std::function<void(const QString& path)>;
 
+// A disk that fails every read of the game file's pages, as a failing drive does: the default
+// file system of SQLite with its reads of the main file answered by an I/O error.
+struct FailingDisk {
+    static inline sqlite3_vfs* real = nullptr;
+    static inline sqlite3_io_methods methods{};
+    static inline const sqlite3_io_methods* realMethods = nullptr;
+    sqlite3_vfs vfs{};
+
+    static int failRead(sqlite3_file*, void*, int, sqlite3_int64) { return SQLITE_IOERR_READ; }
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* out) {
+        const int rc = real->xOpen(real, name, f, flags, out);
+        if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && f->pMethods) {
+            realMethods = f->pMethods;
+            methods = *f->pMethods;
+            methods.xRead = &failRead;
+            f->pMethods = &methods;
+        }
+        return rc;
+    }
+    FailingDisk() {
+        real = sqlite3_vfs_find(nullptr);
+        vfs = *real;
+        vfs.zName = "disco-avariado";
+        vfs.xOpen = &open;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    ~FailingDisk() { sqlite3_vfs_unregister(&vfs); }
+};
+
 }  // namespace
 
 class TestStartupCheck : public QObject {
@@ -37,6 +66,8 @@ private slots:
     void soundFileOpens();
     void faultyFileIsReportedAndLeftAlone_data();
     void faultyFileIsReportedAndLeftAlone();
+    void diskErrorHasItsOwnBox();
+    void soundFileIsSwitchedToItsJournalOnlyOnceChecked();
 };
 
 void TestStartupCheck::soundFileOpens() {
@@ -99,6 +130,12 @@ void TestStartupCheck::faultyFileIsReportedAndLeftAlone_data() {
     QTest::newRow("second commander") << Damage([](const QString& p) {
         sql(p, "INSERT INTO Comandante DEFAULT VALUES");
     }) << P(data::FileProblem::Damaged) << "Comandante";
+    // the check writes nothing before the file has passed: not even the switch to its journal
+    QTest::newRow("damaged, never yet in WAL") << Damage([](const QString& p) {
+        sql(p, "PRAGMA journal_mode = DELETE");
+        sql(p, "DROP TABLE Orbital1");
+    }) << P(data::FileProblem::Damaged) << "Orbital1";
+    QTest::newRow("a folder the player cannot enter") << Damage() << P(data::FileProblem::NoAccess) << "permissão";
 }
 
 void TestStartupCheck::faultyFileIsReportedAndLeftAlone() {
@@ -107,14 +144,16 @@ void TestStartupCheck::faultyFileIsReportedAndLeftAlone() {
     QFETCH(QString, says);
     TestGame g;
     QVERIFY(testing_support::makeGameDatabase(g.folder.path()));
-    damage(dbPath(g));
+    if (damage) damage(dbPath(g));
     const bool existed = QFile::exists(dbPath(g));
     const QByteArray before = digest(dbPath(g));
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    if (!damage) QFile(g.folder.path()).setPermissions(QFileDevice::Permissions());  // the folder is closed
 
     const data::FileCheck check = data::checkGameDatabase(dbPath(g));
-    QCOMPARE(int(check.problem), problem);
-
     std::unique_ptr<data::Database> db = data::openGameDatabase(g.c());
+    QFile(g.folder.path()).setPermissions(open);
+    QCOMPARE(int(check.problem), problem);
     QVERIFY(!db);
     QVERIFY(!g.c().db);
     QCOMPARE(g.messages.shown.size(), size_t(1));
@@ -127,6 +166,35 @@ void TestStartupCheck::faultyFileIsReportedAndLeftAlone() {
     QCOMPARE(QFile::exists(dbPath(g)), existed);
     QCOMPARE(digest(dbPath(g)), before);
     QFile(dbPath(g)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A drive that fails its reads is not a damaged game file: the box says which it is.
+void TestStartupCheck::diskErrorHasItsOwnBox() {
+    TestGame g;
+    QVERIFY(testing_support::makeGameDatabase(g.folder.path()));
+    const QByteArray before = digest(dbPath(g));
+    std::unique_ptr<data::Database> db;
+    {
+        FailingDisk disk;
+        QCOMPARE(int(data::checkGameDatabase(dbPath(g)).problem), int(data::FileProblem::DiskError));
+        db = data::openGameDatabase(g.c());
+    }
+    QVERIFY(!db);
+    QCOMPARE(g.messages.shown.size(), size_t(1));
+    QVERIFY2(g.messages.last().prompt.startsWith("O disco deu um erro"), qPrintable(g.messages.last().prompt));
+    QVERIFY(!g.messages.last().prompt.contains("danificado"));
+    QCOMPARE(digest(dbPath(g)), before);
+}
+
+void TestStartupCheck::soundFileIsSwitchedToItsJournalOnlyOnceChecked() {
+    TestGame g;
+    QVERIFY(testing_support::makeGameDatabase(g.folder.path()));
+    sql(dbPath(g), "PRAGMA journal_mode = DELETE");
+    std::unique_ptr<data::Database> db = data::openGameDatabase(g.c());
+    QVERIFY(db);
+    data::StatementUse mode(*db, "PRAGMA journal_mode");
+    QVERIFY(mode && sqlite3_step(mode.get()) == SQLITE_ROW);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0))), QByteArray("wal"));
 }
 
 QTEST_MAIN(TestStartupCheck)
