@@ -35,8 +35,10 @@ FolderProblem problemOf(int err) {
 
 PreparedFolder ready(const QString& folder) { return {folder, FolderProblem::None, QString()}; }
 
+// The system's own words only where the box has none of its own.
 PreparedFolder failed(const QString& folder, int err) {
-    return {folder, problemOf(err), QString::fromLocal8Bit(std::strerror(err))};
+    const FolderProblem p = problemOf(err);
+    return {folder, p, p == FolderProblem::Failed ? QString::fromLocal8Bit(std::strerror(err)) : QString()};
 }
 
 // Copies a file whole and onto the disk; 0 or the reason it could not.
