@@ -1,7 +1,7 @@
 #include "app/GameFolder.h"
 #include "data/Schema.h"
 #include "data/StartupCheck.h"
-#include "ui/GameContext.h"
+#include "context/GameContext.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
