@@ -18,8 +18,8 @@ namespace app {
 
 namespace {
 
-constexpr auto kShippedMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                              QFileDevice::ReadOther;
+constexpr auto kShippedMode =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 FolderProblem problemOf(int err) {
     switch (err) {
@@ -100,9 +100,10 @@ PreparedFolder firstStart(const QString& folder, const QString& shippedFiles) {
         if (const int err = copyWhole(src, dst)) return failed(folder, err);
         QFile(dst).setPermissions(kShippedMode);
     }
-    QFile(place.path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                       QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                       QFileDevice::ExeOther);
+    QFile(place.path())
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                        QFileDevice::ExeOther);
     if (::rename(QFile::encodeName(place.path()).constData(), QFile::encodeName(folder).constData()) != 0) {
         // another copy of the game made it meanwhile: that one is the folder
         if (QFileInfo(folder).isDir()) return ready(folder);
@@ -136,7 +137,8 @@ PreparedFolder prepareGameFolder(const QString& shippedFiles) {
         const QString src = it.next();
         const QString name = QFileInfo(src).fileName();
         const QString dst = dir.filePath(name);
-        if (name == QLatin1String(data::kDatabaseFile) || QFileInfo::exists(dst) || QFileInfo(dst).isSymLink()) continue;
+        if (name == QLatin1String(data::kDatabaseFile) || QFileInfo::exists(dst) || QFileInfo(dst).isSymLink())
+            continue;
         addMissing(src, dst);
     }
     return ready(folder);
@@ -165,18 +167,21 @@ QString folderProblemMessage(const PreparedFolder& p) {
     switch (p.problem) {
     case FolderProblem::None: return QString();
     case FolderProblem::NoRoom:
-        text = QStringLiteral("Não há espaço no disco para preparar a pasta do jogo:\n%1\n\n"
-                              "Liberte espaço no disco e volte a iniciar o jogo.")
+        text = QStringLiteral(
+                   "Não há espaço no disco para preparar a pasta do jogo:\n%1\n\n"
+                   "Liberte espaço no disco e volte a iniciar o jogo.")
                    .arg(where);
         break;
     case FolderProblem::NoAccess:
-        text = QStringLiteral("Não tem permissão para usar a pasta do jogo:\n%1\n\n"
-                              "Dê-lhe permissão de leitura, de escrita e de entrada e volte a iniciar o jogo.")
+        text = QStringLiteral(
+                   "Não tem permissão para usar a pasta do jogo:\n%1\n\n"
+                   "Dê-lhe permissão de leitura, de escrita e de entrada e volte a iniciar o jogo.")
                    .arg(where);
         break;
     case FolderProblem::InUse:
-        text = QStringLiteral("O ORX Via-Tarsa já está aberto neste computador, com a pasta do jogo:\n%1\n\n"
-                              "Continue o jogo nessa janela, ou feche-o antes de o abrir outra vez.")
+        text = QStringLiteral(
+                   "O ORX Via-Tarsa já está aberto neste computador, com a pasta do jogo:\n%1\n\n"
+                   "Continue o jogo nessa janela, ou feche-o antes de o abrir outra vez.")
                    .arg(where);
         break;
     case FolderProblem::Failed:

@@ -5,7 +5,9 @@
 #include <QString>
 #include <memory>
 
-namespace ui { class GameContext; }
+namespace ui {
+class GameContext;
+}
 
 namespace app {
 

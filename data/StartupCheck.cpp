@@ -209,18 +209,21 @@ QString fileProblemMessage(const FileCheck& check, const QString& path) {
                    .arg(where);
         break;
     case FileProblem::NoAccess:
-        text = QStringLiteral("Não tem permissão para entrar na pasta do jogo nem para ler o seu ficheiro de dados:\n%1\n\n"
-                              "Dê permissão de leitura, de escrita e de entrada à pasta e volte a iniciar o jogo.")
+        text = QStringLiteral(
+                   "Não tem permissão para entrar na pasta do jogo nem para ler o seu ficheiro de dados:\n%1\n\n"
+                   "Dê permissão de leitura, de escrita e de entrada à pasta e volte a iniciar o jogo.")
                    .arg(where);
         break;
     case FileProblem::DiskError:
-        text = QStringLiteral("O disco deu um erro ao ler o ficheiro de dados do jogo:\n%1\n\n"
-                              "O ficheiro pode estar bom: verifique o disco e volte a iniciar o jogo.")
+        text = QStringLiteral(
+                   "O disco deu um erro ao ler o ficheiro de dados do jogo:\n%1\n\n"
+                   "O ficheiro pode estar bom: verifique o disco e volte a iniciar o jogo.")
                    .arg(where);
         break;
     case FileProblem::DiskFull:
-        text = QStringLiteral("Não há espaço no disco para o ficheiro de dados do jogo:\n%1\n\n"
-                              "Liberte espaço no disco e volte a iniciar o jogo.")
+        text = QStringLiteral(
+                   "Não há espaço no disco para o ficheiro de dados do jogo:\n%1\n\n"
+                   "Liberte espaço no disco e volte a iniciar o jogo.")
                    .arg(where);
         break;
     case FileProblem::Foreign:

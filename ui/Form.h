@@ -136,7 +136,9 @@ protected:
     }
     // An unnamed control with no member: decorative pieces.
     template <class T, class... Args>
-    T* makeLoose(QWidget* container, Args&&... args) { return makeElement<T>(QString(), container, std::forward<Args>(args)...); }
+    T* makeLoose(QWidget* container, Args&&... args) {
+        return makeElement<T>(QString(), container, std::forward<Args>(args)...);
+    }
     // Keeps pointers in a vector (control arrays) null after unload; the vector is the form's.
     template <class T>
     void track(std::vector<T*>& v) {

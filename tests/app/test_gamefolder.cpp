@@ -115,7 +115,8 @@ private slots:
         // the lock of a program that is gone
         const QString lockFile = QDir(app::defaultGameFolder()).filePath("orx-via-tarsa.lock");
         QFile::remove(lockFile);
-        write(lockFile, QByteArray::number(qint64(INT_MAX - 7)) + "\norx-via-tarsa\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        write(lockFile, QByteArray::number(qint64(INT_MAX - 7)) + "\norx-via-tarsa\n" +
+                            QSysInfo::machineHostName().toUtf8() + "\n");
         testing_support::TestGame after;
         QVERIFY(app::openGameFolder(after.c(), shipped.path()));
         QVERIFY(after.messages.shown.empty());

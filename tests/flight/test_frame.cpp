@@ -594,9 +594,11 @@ void TestFrame::keysWorkAfterAClickOnAnyControl_data() {
     QTest::addColumn<QString>("alvo");  // the control clicked; empty for the form's background
     QTest::addColumn<int>("tecla");
     QTest::addColumn<QString>("ecra");  // the screen the key brings; empty for the lasers
-    const std::pair<const char*, const char*> alvos[] = {
-        {"a label", "MsgStatus"}, {"the sector", "ImageGrelha"}, {"a picture", "ORX"},
-        {"a picture box", "PicBaseTab"}, {"the form", ""}};
+    const std::pair<const char*, const char*> alvos[] = {{"a label", "MsgStatus"},
+                                                         {"the sector", "ImageGrelha"},
+                                                         {"a picture", "ORX"},
+                                                         {"a picture box", "PicBaseTab"},
+                                                         {"the form", ""}};
     const std::tuple<const char*, int, const char*> teclas[] = {{"1", Qt::Key_1, "PonteComando"},
                                                                 {"3", Qt::Key_3, "GereTripulantes"},
                                                                 {"4", Qt::Key_4, "ReparaNave"},
@@ -604,7 +606,8 @@ void TestFrame::keysWorkAfterAClickOnAnyControl_data() {
                                                                 {"D", Qt::Key_D, ""}};
     for (const auto& [que, nome] : alvos)
         for (const auto& [rotulo, tecla, ecra] : teclas)
-            QTest::addRow("%s, then %s", que, rotulo) << QString::fromLatin1(nome) << tecla << QString::fromLatin1(ecra);
+            QTest::addRow("%s, then %s", que, rotulo)
+                << QString::fromLatin1(nome) << tecla << QString::fromLatin1(ecra);
 }
 
 void TestFrame::keysWorkAfterAClickOnAnyControl() {

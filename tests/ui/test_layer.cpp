@@ -75,7 +75,8 @@ protected:
         case Kind::Array: track(linhas); break;
         case Kind::Element:  // the sound way: the form's own vector, the layer keeps the controls
             track(Linhas);
-            for (int i = 0; i < 2; ++i) Linhas.push_back(makeElement<Label>(QStringLiteral("Linhas(%1)").arg(i), nullptr));
+            for (int i = 0; i < 2; ++i)
+                Linhas.push_back(makeElement<Label>(QStringLiteral("Linhas(%1)").arg(i), nullptr));
             break;
         }
     }
