@@ -228,7 +228,7 @@ private slots:
         s.close();
         g.escreve("4.dia", "\"outro dia\"\r\n");
         g.escreve("5.dia", "\"antes\"\r\n");
-        g.escreve("Nebulosa.cos", kCosmo);
+        g.cosmoGuardado(QStringLiteral("Nebulosa"));
         g.abre();
         g.abreCosmo("Nebulosa.cos");
         const QByteArray alvo = QFile::encodeName(g.caminho("5.dia"));
