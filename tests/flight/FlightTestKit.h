@@ -102,6 +102,23 @@ public:
     }
 };
 
+// The clock's order as the game gives it: every tick (ActivaElementos only on a tick after a
+// return to the flight screen), the day with every daily condition met, and the month.
+// clang-format off
+inline const QStringList kOrdemTick{"VerificaNavMods", "EleAleatorio", "ControVentoSolarPBordo", "ControleSaude"};
+inline const QStringList kOrdemDia{
+    "analisaIA",           "Imprevisto",          "VirusActivo",          "AreaContaminada",
+    "ActivoQI",            "AutoManutencao",      "ConsumoRecDia",        "MostraValoresNave",
+    "AutoGeraStkORX",      "TratamentoMedico",    "RelatorioMedico",      "FalhaComida",
+    "FalhaAgua",           "TempoDecSaude",       "NiveisVida",           "AntiStress",
+    "NivelCultural",       "TesteModsFulcrais",   "IAdoCmd",              "ViagensDispOrx",
+    "Sabotagens",          "ActivarSonar",        "DescontaminaArea",     "AumentaMinerais",
+    "EstudoFisiopsicologia", "EstudoFisioterapia", "EstudoArqueologia",   "EstudoProfessiologia",
+    "GeraDiario",          "AreaSupervisao",      "Suplementos",          "Comerciantes",
+    "MissaoMista",         "MissaoUpShip",        "MissaoPCon",           "analisaExp"};
+inline const QStringList kOrdemMes{"Salarios",  "PremioMensal", "AvariaNave",
+                                   "AumentaQI", "Minicultura",  "SubstituiExpecialistas"};
+// clang-format on
 
 // The screens the flight screen hands over to; its tests put stand-ins under these names.
 inline const QStringList& ecrasDoVoo() {

@@ -42,20 +42,9 @@ protected:
 
 using VooTrace = Voo<TraceRotas>;
 
-const QStringList kCadaTick{"VerificaNavMods", "EleAleatorio", "ControVentoSolarPBordo", "ControleSaude"};
-
-// The whole daily order, with every condition met.
-const QStringList kDia{
-    "analisaIA",           "Imprevisto",          "VirusActivo",          "AreaContaminada",
-    "ActivoQI",            "AutoManutencao",      "ConsumoRecDia",        "MostraValoresNave",
-    "AutoGeraStkORX",      "TratamentoMedico",    "RelatorioMedico",      "FalhaComida",
-    "FalhaAgua",           "TempoDecSaude",       "NiveisVida",           "AntiStress",
-    "NivelCultural",       "TesteModsFulcrais",   "IAdoCmd",              "ViagensDispOrx",
-    "Sabotagens",          "ActivarSonar",        "DescontaminaArea",     "AumentaMinerais",
-    "EstudoFisiopsicologia", "EstudoFisioterapia", "EstudoArqueologia",   "EstudoProfessiologia",
-    "GeraDiario",          "AreaSupervisao",      "Suplementos",          "Comerciantes",
-    "MissaoMista",         "MissaoUpShip",        "MissaoPCon",           "analisaExp"};
-const QStringList kMes{"Salarios", "PremioMensal", "AvariaNave", "AumentaQI", "Minicultura", "SubstituiExpecialistas"};
+const QStringList& kCadaTick = flight_test::kOrdemTick;
+const QStringList& kDia = flight_test::kOrdemDia;
+const QStringList& kMes = flight_test::kOrdemMes;
 
 QStringList sem(QStringList l, const QStringList& fora) {
     for (const QString& s : fora) l.removeAll(s);
