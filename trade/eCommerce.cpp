@@ -118,8 +118,10 @@ void eCommerce::build() {
     BotRegeitar->Click = [this] { BotRegeitar_Click(); };
     BotMaisOfertas->Click = [this] { BotMaisOfertas_Click(); };
 
-    make(LegendObj, QStringLiteral("LegendObj"))->Move(240, 6000, 7920, 285);
+    // two lines: the sale's help is the longest
+    make(LegendObj, QStringLiteral("LegendObj"))->Move(240, 5880, 7920, 480);
     LegendObj->setFontSpec(QStringLiteral("Arial"), 8.25, true);
+    LegendObj->WordWrap = true;
     LegendObj->setForeColor(kText);
 }
 

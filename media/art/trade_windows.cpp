@@ -141,7 +141,7 @@ QImage netBackground() {
         for (int i = 0; i < 14; ++i) p.drawLine(nodes[i], nodes[(i * 5 + 3) % 14]);
         for (const QPointF& n : nodes) glow(p, n, 4, QColor(140, 220, 255));
         console(p, QRectF(10, 40, 540, 180));
-        calm(p, QRectF(0, 392, size.width(), 40), 150);
+        calm(p, QRectF(0, 388, size.width(), 44), 150);
     });
 }
 
