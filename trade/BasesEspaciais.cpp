@@ -57,7 +57,7 @@ void BasesEspaciais::build() {
          QStringLiteral("A Base necessita de [10]Engenheiros [5]Reparadores [2]Cientistas para estar activa"));
     buildModuleIcons();
     buildHelp();
-    buildLowerPanel(QStringLiteral("Actvidades Comerciais"), 1);   // "Recursos" in front
+    buildLowerPanel(QStringLiteral("Actvidades Comerciais"), 1);  // "Recursos" in front
     LabelComercial->Click = [this] { LabelComercial_Click(); };
     LabelComercial->MouseMove = [this](int, int, double, double) {
         LabelComercial->setForeColor(kMarketPointed);
@@ -99,8 +99,11 @@ void BasesEspaciais::buildModuleIcons() {
 }
 
 void BasesEspaciais::buildButtons() {
-    const struct { ui::SSCommand*& b; const char* nome; double x, w; } botoes[] = {
-        {Compra, "Compra", 7200, 1080}, {Vender, "Vender", 8370, 1080}, {VerStkNave, "VerStkNave", 9540, 660},
+    const struct { ui::SSCommand*& b; const char* nome; double x, w;
+    } botoes[] = {
+        {Compra, "Compra", 7200, 1080},
+        {Vender, "Vender", 8370, 1080},
+        {VerStkNave, "VerStkNave", 9540, 660},
         {BotCmd, "BotCmd", 10290, 660},
     };
     for (const auto& b : botoes) {
@@ -170,15 +173,16 @@ void BasesEspaciais::LabelComercial_Click() {
         TextObs->setText(QStringLiteral("Área Comercial indisponivel. Tente de novo."));
         return;
     }
-    seekPlatform();   // the bound figures show the grown staples and the activity
+    seekPlatform();  // the bound figures show the grown staples and the activity
     SSTab1->setVisible(true);
     ImageStocks->setVisible(true);
     PainelPcShips->setVisible(DataPlataformas.getInt("Negociantes") != 0);
     if (PCInactiva == 1) {
         Compra->setVisible(false);
         DispBaseActiva->setCaption(QStringLiteral("Plataforma Inactiva"));
-        TextLegenda2->setCaption(QStringLiteral("Nesta Plataforma só são permitidas compras; por se encontrar com "
-                                                "niveis de laboração reduzidos."));
+        TextLegenda2->setCaption(
+            QStringLiteral("Nesta Plataforma só são permitidas compras; por se encontrar com "
+                           "niveis de laboração reduzidos."));
     }
     // once a visit: the label takes no more clicks or hovers, and names the chosen good from
     // now on, in letters that stay readable
@@ -192,7 +196,7 @@ bool BasesEspaciais::openMarket() {
     if (!seekPlatform()) return false;
     SomaRecursos = 0;
     for (const char* campo : trade::kStaples) SomaRecursos += DataPlataformas.getInt(campo);
-    loadPricesForSum();   // no staples at all: the prices stay at zero
+    loadPricesForSum();  // no staples at all: the prices stay at zero
     LeUpgrade();
     FiscalTrab();
     if (!FiscalRec()) return false;

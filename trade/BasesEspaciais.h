@@ -34,7 +34,7 @@ public:
     ui::Image *Geradores = nullptr, *Escudos = nullptr, *Depositos = nullptr, *Engenharia = nullptr,
               *Robotica = nullptr, *Habitat = nullptr;
 
-    data::View DataCredCmd;        // Comandante
+    data::View DataCredCmd;  // Comandante
 
     // ---- the form's own variables, reset by every load
     double AnimaActiva = 0;

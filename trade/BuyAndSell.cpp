@@ -24,7 +24,6 @@ const QString kNoGood = QStringLiteral("Seleccione primeiro o artigo que pretend
 const QString kShipShort = QStringLiteral("Não possui a quantidade em stock necessária para fechar o negocio.");
 const QString kDone = QStringLiteral("Operação Comercial efectuada.");
 
-
 }  // namespace
 
 BasesEspaciais::Before BasesEspaciais::before() const {

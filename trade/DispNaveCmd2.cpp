@@ -34,21 +34,21 @@ const Commander kCommanders[] = {
 };
 
 constexpr int kUnits[] = {10, 25, 32, 40, 50, 180, 200, 250, 75, 160};
-constexpr int kPrices[] = {100, 220, 3200, 4000, 660, 1200, 150, 100, 50, 2000,
-                           1400, 2800, 450, 3200, 750, 2500, 380, 1600, 180, 80};
+constexpr int kPrices[] = {100,  220,  3200, 4000, 660, 1200, 150, 100,  50,  2000,
+                           1400, 2800, 450,  3200, 750, 2500, 380, 1600, 180, 80};
 
 struct Goods {
     const char* product;
-    const char* buying;    // the other commander buys: "Compra"
-    const char* selling;   // the other commander sells: "Vende"
+    const char* buying;   // the other commander buys: "Compra"
+    const char* selling;  // the other commander sells: "Vende"
     const char* stockKey;
     std::optional<state::Reserve> reserve;
 };
 const Goods kGoods[] = {
     {"Minerios", "   Gostaria de lhe comprar Minerais!", "   Gostaria de lhe vender Minerais!", "BMinerais",
      state::Reserve::Minerais},
-    {"Alimentos", "   Gostaria de lhe comprar unidades de Alimentos!", "   Gostaria de lhe vender unidades de Alimentos!",
-     "BVitaminas", state::Reserve::Vitaminas},
+    {"Alimentos", "   Gostaria de lhe comprar unidades de Alimentos!",
+     "   Gostaria de lhe vender unidades de Alimentos!", "BVitaminas", state::Reserve::Vitaminas},
     {"Oxigenio", "   Gostaria de lhe comprar unidades de Oxigénio!", "   Gostaria de lhe vender unidades de Oxigénio!",
      "ROxigenio", state::Reserve::Oxigenio},
     {"Agua", "   Gostaria de lhe comprar unidades de Agua!", "   Gostaria de lhe vender unidades de Agua!", "RAgua",
@@ -61,8 +61,7 @@ const Goods kGoods[] = {
      "   Gostaria de lhe vender livros !", "Livros", std::nullopt},
     {"Medicamentos", "   Gostaria de lhe comprar medicamentos pois o nosso Stock encontra-se em baixo!",
      "   Gostaria de lhe vender medicamentos !", "Medicamentos", std::nullopt},
-    {"CDs Audio",
-     "   Gostaria de lhe comprar CDs Audio, com bons titulos é claro, para animar o ambiente...",
+    {"CDs Audio", "   Gostaria de lhe comprar CDs Audio, com bons titulos é claro, para animar o ambiente...",
      "   Gostaria de lhe vender CDs Audio, com boa música é claro, para vos animar...", "CDs Audio", std::nullopt},
     {"Revistas", "   Gostaria de lhe comprar Revistas.", "   Gostaria de lhe vender Revistas.", "Revistas",
      std::nullopt},
@@ -92,7 +91,6 @@ std::optional<double> seekAboard(data::View& v, const state::GameVariables& vars
 
 const QString kDealDone = QStringLiteral("Gostei de negociar consigo ...");
 const QString kShipShort = QStringLiteral("Não possui a quantidade em stock necessária para fechar o negocio.");
-
 
 }  // namespace
 
@@ -132,7 +130,12 @@ void DispNaveCmd2::build() {
     // the hail starts again at every move over the ship
     ImageNave->MouseMove = [this](int, int, double, double) { media::playSound(ctx(), SomNaveCmd2); };
 
-    const struct { ui::Label*& l; const char* nome; double x, y, w; const char* texto; } oferta[] = {
+    const struct {
+        ui::Label*& l;
+        const char* nome;
+        double x, y, w;
+        const char* texto;
+    } oferta[] = {
         {LabelNUnid, "LabelNUnid", 8490, 3675, 2400, "Nº de Unidades"},
         {LabelDispUnid, "LabelDispUnid", 8520, 3975, 2400, "0"},
         {LabelValUnid, "LabelValUnid", 8505, 4305, 2400, "Valor Unidade"},
@@ -148,7 +151,12 @@ void DispNaveCmd2::build() {
         o.l->setFontSpec(sans, 9.75);
     }
 
-    const struct { ui::SSCommand*& b; const char* nome; double x, y, w; bool visivel; } botoes[] = {
+    const struct {
+        ui::SSCommand*& b;
+        const char* nome;
+        double x, y, w;
+        bool visivel;
+    } botoes[] = {
         {BotContactar, "BotContactar", 8850, 5880, 2460, true},
         {BotFimContacto, "BotFimContacto", 8835, 5880, 2460, false},
         {BotComprar, "BotComprar", 8850, 6600, 1260, false},
@@ -222,7 +230,7 @@ void DispNaveCmd2::BotContactar_Click() {
     LabelContacto->setCaption(Apresentacao + MensagemNegocio);
     LabelDispUnid->setCaption(QString::number(UnidadesNegocio));
     LabelDispValUnid->setCaption(QString::number(ValorUnidade) + QStringLiteral(" €"));
-    TotalNegocio = UnidadesNegocio * ValorUnidade;   // at most 250 x 4000
+    TotalNegocio = UnidadesNegocio * ValorUnidade;  // at most 250 x 4000
     LabelDispTotal->setCaption(QString::number(TotalNegocio) + QStringLiteral(" €"));
 }
 
@@ -230,9 +238,9 @@ void DispNaveCmd2::farewell() {
     DataCmd1.Refresh();
     LabelContacto->setCaption(QStringLiteral("Cmd. ") + DataCmd1.getText("Nome") +
                               QStringLiteral(" já não tenho mais nada a negociar consigo! até outra ocasião..."));
-    for (ui::Control* c : std::initializer_list<ui::Control*>{BotVender, BotComprar, BotContactar, LabelNUnid,
-                                                              LabelDispUnid, LabelValUnid, LabelDispValUnid,
-                                                              LabelTotais, LabelDispTotal})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{BotVender, BotComprar, BotContactar, LabelNUnid, LabelDispUnid,
+                                             LabelValUnid, LabelDispValUnid, LabelTotais, LabelDispTotal})
         c->setVisible(false);
     BotFimContacto->setVisible(true);
     NumOfertas = 0;

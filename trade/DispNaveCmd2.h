@@ -26,8 +26,8 @@ public:
     ui::SSCommand *BotContactar = nullptr, *BotFimContacto = nullptr, *BotComprar = nullptr, *BotVender = nullptr,
                   *BotFichaCmd = nullptr, *BotVerStk = nullptr;
 
-    data::View DataCmd1;          // Comandante
-    data::View DataStkNaveCmd1;   // NaveStocks
+    data::View DataCmd1;         // Comandante
+    data::View DataStkNaveCmd1;  // NaveStocks
 
     // ---- the form's own variables, set by every load
     QString Apresentacao = QStringLiteral(" ");

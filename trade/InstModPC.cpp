@@ -97,7 +97,7 @@ void InstModPC::build() {
 
     make(Pack1, QStringLiteral("Pack1"))->Move(915, 2205, 960, 960);
     Pack1->setBorderStyle(0);
-    Pack1->setBackColor(ui::rgb(20, 40, 60));   // the pad it waits on
+    Pack1->setBackColor(ui::rgb(20, 40, 60));  // the pad it waits on
     Pack1->setPicture(media::namedPicture(QStringLiteral("InstModPC/Pack1")));
     Pack1->Tag = QStringLiteral("Pacote1");
     Pack1->DragMode = ui::vbAutomatic;
@@ -119,7 +119,12 @@ void InstModPC::build() {
     PCInfoMod->setFontSpec(arial, 8.25);
     PCInfoMod->setText(QStringLiteral("Informação"));
 
-    const struct { ui::Label*& l; const char* nome; double x, y; const char* ajuda; } contagens[] = {
+    const struct {
+        ui::Label*& l;
+        const char* nome;
+        double x, y;
+        const char* ajuda;
+    } contagens[] = {
         {DispTotModInst, "DispTotModInst", 5730, 390, "Modulos já Instalados na Plataforma."},
         {DispTotModStk, "DispTotModStk", 5760, 870, "Modulos em Stock na Plataforma."},
     };
@@ -220,7 +225,7 @@ void InstModPC::Pack2_DragDrop(ui::Control* source) {
 
 void InstModPC::Instalar_Click() {
     media::playSound(ctx(), SomClique);
-    Instalar->setVisible(false);   // one attempt per opening
+    Instalar->setVisible(false);  // one attempt per opening
     const Kind* k = kindOf(ModuloSeleccionado);
     if (!k) return;
     enum class Outcome { Done, NoKit, Full, Failed } outcome = Outcome::Failed;

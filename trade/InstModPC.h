@@ -14,8 +14,8 @@ class InstModPC : public ui::Form {
 public:
     explicit InstModPC(ui::GameContext& c);
 
-    ui::PictureBox* Pack1 = nullptr;     // the package, dragged
-    ui::Image* Pack2 = nullptr;          // the platform's entrance, where it is dropped
+    ui::PictureBox* Pack1 = nullptr;  // the package, dragged
+    ui::Image* Pack2 = nullptr;       // the platform's entrance, where it is dropped
     ui::Image* Caixa1 = nullptr;
     ui::PictureBox* Picture1 = nullptr;  // the installation animation
     ui::PictureClip PictureClip1;
@@ -27,8 +27,8 @@ public:
     ui::Label* SAIR = nullptr;
     ui::Label* LabelInfo = nullptr;
 
-    data::View DataModBase;   // Plataformas
-    data::View DataPexp;      // Contratados
+    data::View DataModBase;  // Plataformas
+    data::View DataPexp;     // Contratados
 
     // ---- the form's own variables, set by every load
     int16_t FaseInstalacao = 2;

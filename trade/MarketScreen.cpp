@@ -127,7 +127,11 @@ void MarketScreen::buildPlatformData() {
 }
 
 void MarketScreen::buildHelp() {
-    const struct { ui::Label*& l; const char* nome; double x, y, w, h; } legendas[] = {
+    const struct {
+        ui::Label*& l;
+        const char* nome;
+        double x, y, w, h;
+    } legendas[] = {
         {TextLegenda, "TextLegenda", 1260, 1830, 8900, 240},
         {TextLegenda2, "TextLegenda2", 1260, 2070, 8900, 450},
         {TextLegenda3, "TextLegenda3", 1260, 2520, 8900, 240},
@@ -292,11 +296,21 @@ void MarketScreen::openViews() {
 
 void MarketScreen::bindPlatform() {
     const std::pair<ui::Label*, const char*> campos[] = {
-        {DispNomePC, "Base"},          {DispNegociantes, "Negociantes"}, {DispMoralBase, "MoralBas"},
-        {DispDefBase, "Defesa"},       {DispActBase, "Actividade"},      {DispIntBase, "Extructura"},
-        {DispAstronautas, "Astronautas"}, {DispAgua, "Agua"},            {DispOxigenio, "Oxigenio"},
-        {DispAlimentos, "Alimentos"},  {DispEnergia, "Energia"},         {DispMinerais, "Minerais"},
-        {DispReparadores, "Reparadores"}, {DispCientistas, "Cientistas"}, {DispEngenheiros, "Engenheiros"},
+        {DispNomePC, "Base"},
+        {DispNegociantes, "Negociantes"},
+        {DispMoralBase, "MoralBas"},
+        {DispDefBase, "Defesa"},
+        {DispActBase, "Actividade"},
+        {DispIntBase, "Extructura"},
+        {DispAstronautas, "Astronautas"},
+        {DispAgua, "Agua"},
+        {DispOxigenio, "Oxigenio"},
+        {DispAlimentos, "Alimentos"},
+        {DispEnergia, "Energia"},
+        {DispMinerais, "Minerais"},
+        {DispReparadores, "Reparadores"},
+        {DispCientistas, "Cientistas"},
+        {DispEngenheiros, "Engenheiros"},
     };
     for (const auto& [label, campo] : campos) DataPlataformas.bind(label, campo);
 }

@@ -56,13 +56,13 @@ public:
     ui::Label *TextLegenda = nullptr, *TextLegenda2 = nullptr, *TextLegenda3 = nullptr, *TextLegenda4 = nullptr;
 
     // ---- data controls, open from load to unload
-    data::View DataNaveStk;        // NaveStocks
-    data::View DataPlataformas;    // Plataformas
+    data::View DataNaveStk;      // NaveStocks
+    data::View DataPlataformas;  // Plataformas
 
     // ---- the form's own variables
     int16_t PCInactiva = 0;
     trade::PriceTable CustosPC{};
-    qint64 SomaRecursos = 0;       // taken wide: a much-grown platform does not wrap
+    qint64 SomaRecursos = 0;  // taken wide: a much-grown platform does not wrap
     int32_t CustoUnitario = 0;
     int32_t ValorVenda = 0;
     int32_t ValorCompra = 0;
@@ -84,14 +84,14 @@ public:
     void VariaCustos6Pc();
     void AplicaMargensPc();
     void FiscalTrab();
-    bool FiscalRec();   // false when the growth could not be stored
+    bool FiscalRec();  // false when the growth could not be stored
     bool IncRecPc();
     void LeUpgrade();
     void QtLimite();
     void CalculaQtTotais();
 
     // ---- handlers
-    void ListArea_Click(int list);     // ListArea1_Click .. ListArea5_Click
+    void ListArea_Click(int list);  // ListArea1_Click .. ListArea5_Click
     void hsbRed_Change();
 
     // The list of a tab, 1..5.

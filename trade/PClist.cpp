@@ -18,15 +18,15 @@ struct Row {
     const char16_t* key;
 };
 constexpr Row kRows[] = {
-    {u"Tarsa", u"TARSA"}, {u"Jupiter", u"JUPITER"}, {u"Saturno", u"SATURNO"},
+    {u"Tarsa", u"TARSA"},     {u"Jupiter", u"JUPITER"}, {u"Saturno", u"SATURNO"},
     {u"Neptuno", u"NEPTUNO"}, {u"Plutão", u"PLUTÃO"},
 };
 constexpr int kFirstPlatformRow = 2;
 
 // The caption of each price level, tier 1 (the richest platforms) to 6.
 constexpr const char16_t* kPriceLevels[] = {
-    u"Preços Baixos ", u"Preços Abaixo da Média ", u"Preços Médios ",
-    u"Preços Acima da Média ", u"Preços Altos ", u"Preços Elevados ",
+    u"Preços Baixos ",         u"Preços Abaixo da Média ", u"Preços Médios ",
+    u"Preços Acima da Média ", u"Preços Altos ",           u"Preços Elevados ",
 };
 
 }  // namespace
@@ -56,7 +56,7 @@ void PClist::build() {
     ImageOff->setStretch(true);
     ImageOff->setPicture(face(QStringLiteral("ImageOff")));
 
-    buildLowerPanel(QStringLiteral("Visualiza a Plataforma"), 0);   // "Operacionais" in front
+    buildLowerPanel(QStringLiteral("Visualiza a Plataforma"), 0);  // "Operacionais" in front
     LabelComercial->setVisible(false);
     LabelComercial->Click = [this] { LabelComercial_Click(); };
     LabelComercial->MouseMove = [this](int, int, double, double) {
@@ -127,7 +127,7 @@ void PClist::Sair_Click() {
 
 void PClist::LabelComercial_Click() {
     media::playSound(ctx(), SomClique);
-    PCInactiva = 0;   // an earlier view's verdict never carries into this one
+    PCInactiva = 0;  // an earlier view's verdict never carries into this one
     const trade::PriceTable antes = CustosPC;
     bool visto = false;
     {
@@ -142,7 +142,7 @@ void PClist::LabelComercial_Click() {
         TextObs->setText(QStringLiteral("Visualização indisponivel. Tente de novo."));
         return;
     }
-    seekPlatform();   // the bound figures show the grown staples and the activity
+    seekPlatform();  // the bound figures show the grown staples and the activity
     AlteraCustos->setVisible(true);
     const int tier = trade::priceTier(SomaRecursos);
     AlteraCustos->setCaption(tier > 0 ? QString::fromUtf16(kPriceLevels[tier - 1]) : kFirstCaption);
@@ -150,8 +150,9 @@ void PClist::LabelComercial_Click() {
     ImageStocks->setVisible(true);
     if (PCInactiva == 1) {
         DispBaseActiva->setCaption(QStringLiteral("Plataforma Inactiva"));
-        TextLegenda2->setCaption(QStringLiteral("Nesta Plataforma só são permitidas compras; por se encontrar com "
-                                                "niveis de laboração reduzidos."));
+        TextLegenda2->setCaption(
+            QStringLiteral("Nesta Plataforma só são permitidas compras; por se encontrar com "
+                           "niveis de laboração reduzidos."));
     } else {
         DispBaseActiva->setCaption(kFirstCaption);
     }

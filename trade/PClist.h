@@ -11,10 +11,10 @@ public:
     explicit PClist(ui::GameContext& c);
 
     ui::ListBox* ListaPC = nullptr;
-    ui::Label* SeleccionaPC = nullptr;     // "Lista Plataformas"
-    ui::Label* AlteraCustos = nullptr;     // the price level of the view
-    ui::SSPanel* PainelOff = nullptr;      // over the item panel until a good is chosen
-    ui::Image* ImageOff = nullptr;         // over the platform's figures while the list is in use
+    ui::Label* SeleccionaPC = nullptr;  // "Lista Plataformas"
+    ui::Label* AlteraCustos = nullptr;  // the price level of the view
+    ui::SSPanel* PainelOff = nullptr;   // over the item panel until a good is chosen
+    ui::Image* ImageOff = nullptr;      // over the platform's figures while the list is in use
 
     // ---- handlers
     void ListaPC_Click();

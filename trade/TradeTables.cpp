@@ -107,14 +107,12 @@ struct RemoteCell {
     int32_t price;
 };
 constexpr RemoteCell kRemoteCells[] = {
-    {1, "Modulos", 225000},    {1, "Robotica", 68000},    {1, "Software", 750},
-    {2, "Cientistas", 144000}, {2, "Oxigenio", 1200},     {2, "Modulos", 255000},  {2, "Geradores", 165000},
-    {2, "Mobiliario", 2400},   {2, "Ferramentas", 150},
-    {3, "Engenheiros", 120000}, {3, "Alimentos", 1800},   {3, "Agua", 2000},       {3, "Modulos", 275000},
-    {3, "Geradores", 180000},  {3, "Aerogel", 8000},      {3, "Software", 850},
-    {4, "Modulos", 285000},    {4, "Escudos", 122000},
-    {5, "Modulos", 286000},
-    {6, "Modulos", 289000},    {6, "Engenharia", 360000},
+    {1, "Modulos", 225000},    {1, "Robotica", 68000},     {1, "Software", 750},     {2, "Cientistas", 144000},
+    {2, "Oxigenio", 1200},     {2, "Modulos", 255000},     {2, "Geradores", 165000}, {2, "Mobiliario", 2400},
+    {2, "Ferramentas", 150},   {3, "Engenheiros", 120000}, {3, "Alimentos", 1800},   {3, "Agua", 2000},
+    {3, "Modulos", 275000},    {3, "Geradores", 180000},   {3, "Aerogel", 8000},     {3, "Software", 850},
+    {4, "Modulos", 285000},    {4, "Escudos", 122000},     {5, "Modulos", 286000},   {6, "Modulos", 289000},
+    {6, "Engenharia", 360000},
 };
 
 }  // namespace

@@ -49,9 +49,8 @@ const Item kRecipe[] = {
     {"Componentes", 12, &Upgrades::LabelC, "LabelC", "Componentes [12] :", &Upgrades::DispC, "DispC",
      &Upgrades::LabelComp, "Componentes em Stock",
      "Componentes necessários para o aumento da capacidade de armazenagem [12u.]"},
-    {"Ferramentas", 5, &Upgrades::LabelF, "LabelF", "Feramentas [5] :", &Upgrades::DispF, "DispF",
-     &Upgrades::LabelComp, "Ferramentas em Stock",
-     "Ferramentas necessárias para o aumento da capacidade de armazenagem [5u.]"},
+    {"Ferramentas", 5, &Upgrades::LabelF, "LabelF", "Feramentas [5] :", &Upgrades::DispF, "DispF", &Upgrades::LabelComp,
+     "Ferramentas em Stock", "Ferramentas necessárias para o aumento da capacidade de armazenagem [5u.]"},
     {"Aerogel", 10, &Upgrades::LabelA, "LabelA", "Aerogel [10] :", &Upgrades::DispA, "DispA", &Upgrades::LabelComp,
      "Aerogel em Stock", "Aerogel necessário para o aumento da capacidade de armazenagem [10u.]"},
 };
@@ -83,9 +82,15 @@ void Upgrades::build() {
     DispCap->setFontSpec(arial, 9.75, true);
     DispCap->setForeColor(kDone);
 
-    const struct { ui::Label*& l; const char* nome; const char* texto; } grupos[] = {
-        {LabelRec, "LabelRec", "Recursos"}, {LabelSoft, "LabelSoft", "Software"},
-        {LabelHard, "LabelHard", "Hardware"}, {LabelComp, "LabelComp", "Componentes"},
+    const struct {
+        ui::Label*& l;
+        const char* nome;
+        const char* texto;
+    } grupos[] = {
+        {LabelRec, "LabelRec", "Recursos"},
+        {LabelSoft, "LabelSoft", "Software"},
+        {LabelHard, "LabelHard", "Hardware"},
+        {LabelComp, "LabelComp", "Componentes"},
     };
     for (const auto& g : grupos) {
         make(g.l, QString::fromLatin1(g.nome));
@@ -176,8 +181,7 @@ void Upgrades::TestaUp() {
         }
     }
     Aumentar->setVisible(chega);
-    if (!chega)
-        Info2->setCaption(QStringLiteral("Insuficientes Stocks para o proximo Aumento da Capacidade da Nave"));
+    if (!chega) Info2->setCaption(QStringLiteral("Insuficientes Stocks para o proximo Aumento da Capacidade da Nave"));
 }
 
 void Upgrades::Aumentar_Click() {

@@ -20,9 +20,9 @@ public:
     ui::Label *DispMin = nullptr, *DispE = nullptr, *DispS = nullptr, *DispH = nullptr, *DispM = nullptr,
               *DispC = nullptr, *DispF = nullptr, *DispA = nullptr;
     ui::Label *DispCap = nullptr, *Info = nullptr, *Info2 = nullptr, *Info3 = nullptr;
-    ui::Label* Aumentar = nullptr;   // "Aumentar Capacidade"
+    ui::Label* Aumentar = nullptr;  // "Aumentar Capacidade"
 
-    data::View DataUpgrades;   // NaveStocks
+    data::View DataUpgrades;  // NaveStocks
 
     // ---- routines
     void TestaUp();

@@ -20,9 +20,9 @@ struct Buyer {
 };
 constexpr Buyer kBuyers[] = {
     {"AstroLusitano", 25800, "25.800", true}, {"NebulaDados", 7500, "7.500", false},
-    {"Orion_77", 2000, "2.000", false},      {"CosmoMercado", 5500, "5.500", false},
-    {"VegaNet", 10200, "10.200", false},     {"Dr.Kepler", 3000, "3.000", false},
-    {"Andromeda21", 8600, "8.600", true},    {"GalileuSat", 4000, "4.000", false},
+    {"Orion_77", 2000, "2.000", false},       {"CosmoMercado", 5500, "5.500", false},
+    {"VegaNet", 10200, "10.200", false},      {"Dr.Kepler", 3000, "3.000", false},
+    {"Andromeda21", 8600, "8.600", true},     {"GalileuSat", 4000, "4.000", false},
     {"Pulsar.pt", 1500, "1.500", true},
 };
 
@@ -74,8 +74,9 @@ void eCommerce::build() {
         const char* ajuda;
     } botoes[] = {
         {BotActivaInf, "BotActivaInf", 240, "Activa e visualiza a Informação encontrada."},
-        {VendeNetInfo, "VendeNetInfo", 1020, "Venda de Informações via Net disponivel - Podem existir interessados na "
-                                             "aquisição da informação obtida."},
+        {VendeNetInfo, "VendeNetInfo", 1020,
+         "Venda de Informações via Net disponivel - Podem existir interessados na "
+         "aquisição da informação obtida."},
         {BotGuardaInf, "BotGuardaInf", 1800, "Guarda em Arquivo digital a Informação encontrada."},
     };
     for (const auto& b : botoes) {
@@ -105,8 +106,14 @@ void eCommerce::build() {
     NickProposta->setFontSpec(QStringLiteral("Arial"), 9.75);
     NickProposta->setForeColor(kOffer);
     NickProposta->WordWrap = true;
-    const struct { ui::SSCommand*& b; const char* nome; double x; } escolhas[] = {
-        {BotAceitar, "BotAceitar", 180}, {BotRegeitar, "BotRegeitar", 900}, {BotMaisOfertas, "BotMaisOfertas", 1620},
+    const struct {
+        ui::SSCommand*& b;
+        const char* nome;
+        double x;
+    } escolhas[] = {
+        {BotAceitar, "BotAceitar", 180},
+        {BotRegeitar, "BotRegeitar", 900},
+        {BotMaisOfertas, "BotMaisOfertas", 1620},
     };
     for (const auto& b : escolhas) {
         make(b.b, QString::fromLatin1(b.nome), painel)->Move(b.x, 1380, 600, 600);
@@ -193,8 +200,8 @@ void eCommerce::ComercioDigital() {
     }
     const Buyer& b = kBuyers[OfertaSorteada - 1];
     NickName->setCaption(QStringLiteral("NickName - ") + QString::fromLatin1(b.nickname));
-    NickProposta->setCaption(QStringLiteral("A minha proposta é de %1 Euros pela sua informação. ")
-                                 .arg(QString::fromLatin1(b.shownAmount)));
+    NickProposta->setCaption(
+        QStringLiteral("A minha proposta é de %1 Euros pela sua informação. ").arg(QString::fromLatin1(b.shownAmount)));
     ValorOferta = b.amount;
     BotAceitar->setVisible(true);
     if (b.final) BotMaisOfertas->setVisible(false);

@@ -28,15 +28,15 @@ public:
     ui::Label* LegendObj = nullptr;
     ui::CommonDialog CommonDialog1;
 
-    data::View DataInfoCosmo;   // InfoCosmo, read only
-    data::View DataCmdNet;      // Comandante
+    data::View DataInfoCosmo;  // InfoCosmo, read only
+    data::View DataCmdNet;     // Comandante
 
     // ---- the form's own variables, reset by every load
     int16_t RefInfo = 0;
     QString TemaInfo;
     QString AssuntoInfo;
     int16_t OfertaSorteada = 0;
-    std::optional<int32_t> ValorOferta;   // none until a buyer has made an offer
+    std::optional<int32_t> ValorOferta;  // none until a buyer has made an offer
 
     // ---- routines
     void VendaInfoNet();

@@ -102,7 +102,8 @@ QImage viewerShutter() {
         p.drawEllipse(c, 10, 10);
         p.drawLine(c - QPointF(40, 0), c + QPointF(40, 0));
         p.drawLine(c - QPointF(0, 40), c + QPointF(0, 40));
-        for (QPointF blip : {QPointF(14, -18), QPointF(-22, 9), QPointF(26, 16)}) glow(p, c + blip, 4, QColor(160, 255, 180));
+        for (QPointF blip : {QPointF(14, -18), QPointF(-22, 9), QPointF(26, 16)})
+            glow(p, c + blip, 4, QColor(160, 255, 180));
     });
 }
 
@@ -182,8 +183,8 @@ QImage saveFace() {
     return glyphFace({44, 44}, QColor(86, 60, 28), [](QPainter& p, const QRectF& in) {
         const QRectF box(in.left() + 7, in.top() + 9, in.width() - 14, in.height() - 16);
         p.setPen(QPen(QColor(40, 30, 20), 1));
-        p.setBrush(ramp(box.topLeft(), box.bottomLeft(), QColor(200, 190, 170), QColor(160, 150, 130),
-                        QColor(110, 100, 90)));
+        p.setBrush(
+            ramp(box.topLeft(), box.bottomLeft(), QColor(200, 190, 170), QColor(160, 150, 130), QColor(110, 100, 90)));
         p.drawRect(box);
         p.setBrush(QColor(60, 50, 40));
         p.drawRect(QRectF(box.center().x() - 6, box.top() + 5, 12, 4));
@@ -231,8 +232,8 @@ QImage buyersPanel() {
     const QSize size(348, 152);
     return paint(size, Qt::black, [&](QPainter& p) {
         QRectF r(QPointF(0, 0), QSizeF(size));
-        p.fillRect(r, ramp(QPointF(0, 0), QPointF(0, size.height()), QColor(10, 22, 44), QColor(6, 12, 26),
-                           QColor(2, 4, 10)));
+        p.fillRect(
+            r, ramp(QPointF(0, 0), QPointF(0, size.height()), QColor(10, 22, 44), QColor(6, 12, 26), QColor(2, 4, 10)));
         Rng rng(5601);
         QPointF nodes[18];
         for (QPointF& n : nodes) n = QPointF(rng.range(8, 340), rng.range(8, 144));
@@ -325,7 +326,8 @@ void installationCell(QPainter& p, const QRectF& cell, int frame) {
     if (frame >= 6) {
         p.save();
         p.setClipRect(cell);
-        glow(p, cell.topLeft() + QPointF(1, -14) + kEntrance.center(), 20 + (frame - 6) * 8, QColor(255, 240, 160, 150));
+        glow(p, cell.topLeft() + QPointF(1, -14) + kEntrance.center(), 20 + (frame - 6) * 8,
+             QColor(255, 240, 160, 150));
         p.restore();
     }
 }
@@ -379,24 +381,49 @@ FaceParams commander(int which) {
     FaceParams f;
     f.uniform = 1;
     switch (which) {
-    case 0:   // Gustavo Serrano
-        f.skin = QColor(210, 165, 130); f.hair = QColor(50, 40, 35); f.age = 0.5; f.hairStyle = 6; f.beard = 2;
-        f.clothes = QColor(50, 60, 90); f.background = QColor(60, 70, 90); f.badge = QColor(200, 80, 60);
-        f.jaw = 0.9; f.smile = 0.1;
+    case 0:  // Gustavo Serrano
+        f.skin = QColor(210, 165, 130);
+        f.hair = QColor(50, 40, 35);
+        f.age = 0.5;
+        f.hairStyle = 6;
+        f.beard = 2;
+        f.clothes = QColor(50, 60, 90);
+        f.background = QColor(60, 70, 90);
+        f.badge = QColor(200, 80, 60);
+        f.jaw = 0.9;
+        f.smile = 0.1;
         break;
-    case 1:   // Iolanda Valadares
-        f.female = true; f.skin = QColor(230, 190, 160); f.hair = QColor(120, 60, 30); f.hairStyle = 8;
-        f.age = 0.3; f.clothes = QColor(90, 40, 70); f.background = QColor(80, 60, 90); f.smile = 0.6;
+    case 1:  // Iolanda Valadares
+        f.female = true;
+        f.skin = QColor(230, 190, 160);
+        f.hair = QColor(120, 60, 30);
+        f.hairStyle = 8;
+        f.age = 0.3;
+        f.clothes = QColor(90, 40, 70);
+        f.background = QColor(80, 60, 90);
+        f.smile = 0.6;
         f.badge = QColor(120, 200, 255);
         break;
-    case 2:   // Gervasio Lacerda
-        f.skin = QColor(190, 140, 110); f.hair = QColor(160, 160, 160); f.age = 0.8; f.hairStyle = 7;
-        f.beard = 1; f.glasses = true; f.clothes = QColor(40, 70, 60); f.background = QColor(50, 80, 70);
+    case 2:  // Gervasio Lacerda
+        f.skin = QColor(190, 140, 110);
+        f.hair = QColor(160, 160, 160);
+        f.age = 0.8;
+        f.hairStyle = 7;
+        f.beard = 1;
+        f.glasses = true;
+        f.clothes = QColor(40, 70, 60);
+        f.background = QColor(50, 80, 70);
         f.badge = QColor(240, 200, 80);
         break;
     default:  // Yasmina
-        f.female = true; f.skin = QColor(160, 110, 80); f.hair = QColor(20, 16, 14); f.hairStyle = 5;
-        f.age = 0.25; f.clothes = QColor(30, 50, 110); f.background = QColor(40, 50, 90); f.smile = 0.4;
+        f.female = true;
+        f.skin = QColor(160, 110, 80);
+        f.hair = QColor(20, 16, 14);
+        f.hairStyle = 5;
+        f.age = 0.25;
+        f.clothes = QColor(30, 50, 110);
+        f.background = QColor(40, 50, 90);
+        f.smile = 0.4;
         f.badge = QColor(255, 120, 220);
         break;
     }
@@ -412,10 +439,9 @@ QImage otherShipPicture() {
 }
 
 void contactFace(const char* control, QSize size, const QString& words, QColor colour) {
-    media::addNamedPicture(QStringLiteral("DispNaveCmd2/") + QLatin1String(control), PictureKind::Window, size,
-                           [size, words, colour] {
-                               return wordFace(size, words, QColor(255, 240, 190), colour, sans(11, true));
-                           });
+    media::addNamedPicture(
+        QStringLiteral("DispNaveCmd2/") + QLatin1String(control), PictureKind::Window, size,
+        [size, words, colour] { return wordFace(size, words, QColor(255, 240, 190), colour, sans(11, true)); });
 }
 
 void reuse(const char* name, const char* from, QSize size) {
@@ -425,8 +451,7 @@ void reuse(const char* name, const char* from, QSize size) {
 
 }  // namespace
 
-ORX_PICTURES(trade_windows)
-{
+ORX_PICTURES(trade_windows) {
     media::addNamedPicture("PClist/ImageBase", PictureKind::Window, {791, 572}, viewerBackground);
     media::addNamedPicture("PClist/ImageOff", PictureKind::Window, {612, 116}, viewerShutter);
     media::addNamedPicture("PClist/PainelOff", PictureKind::Window, {303, 252}, itemStandby);
@@ -434,8 +459,8 @@ ORX_PICTURES(trade_windows)
     reuse("PClist/FotoGestor", "BasesEspaciais/FotoGestor", {86, 86});
     reuse("PClist/Sair", "BasesEspaciais/Sair", {47, 30});
     for (const char* tab : {"Operacionais", "Recursos", "Suporte Tecnico", "Lazer", "Diversos"})
-        reuse((QByteArray("PClist/SSTab1/") + tab).constData(), (QByteArray("BasesEspaciais/SSTab1/") + tab).constData(),
-              {20, 20});
+        reuse((QByteArray("PClist/SSTab1/") + tab).constData(),
+              (QByteArray("BasesEspaciais/SSTab1/") + tab).constData(), {20, 20});
 
     media::addNamedPicture("eCommerce/Background", PictureKind::Window, {560, 432}, netBackground);
     media::addNamedPicture("eCommerce/BotActivaInf", PictureKind::Window, {44, 44}, revealFace);
@@ -449,8 +474,9 @@ ORX_PICTURES(trade_windows)
     media::addNamedPicture("Upgrades/Background", PictureKind::Window, {416, 324}, holdBackground);
 
     media::addNamedPicture("InstModPC/Background", PictureKind::Window, {470, 313}, installationBackground);
-    media::addNamedPicture("InstModPC/PictureClip1", PictureKind::Window, {888, 804},
-                           [] { return strip3x3({296, 268}, installationCell); });
+    media::addNamedPicture("InstModPC/PictureClip1", PictureKind::Window, {888, 804}, [] {
+        return strip3x3({296, 268}, installationCell);
+    });
     media::addNamedPicture("InstModPC/Pack1", PictureKind::Window, {64, 64}, [] { return media::pictureImage(85); });
     media::addNamedPicture("InstModPC/Pack1.DragIcon", PictureKind::Icon, {32, 32}, dragIcon);
 
@@ -465,6 +491,8 @@ ORX_PICTURES(trade_windows)
     const char* fotos[] = {"DispNaveCmd2/FotoGustavo", "DispNaveCmd2/FotoIolanda", "DispNaveCmd2/FotoGervasio",
                            "DispNaveCmd2/FotoYasmina"};
     for (int i = 0; i < 4; ++i)
-        media::addNamedPicture(fotos[i], PictureKind::Window, {92, 94}, [i] { return portraitImage({92, 94}, commander(i)); });
+        media::addNamedPicture(fotos[i], PictureKind::Window, {92, 94}, [i] {
+            return portraitImage({92, 94}, commander(i));
+        });
     media::addNamedPicture("DispNaveCmd2/ImageNave", PictureKind::Window, {104, 72}, otherShipPicture);
 }

@@ -45,7 +45,10 @@ struct Dock : testing_support::TestGame {
     BasesEspaciais& b() { return *c().forms().get<BasesEspaciais>(screens::BasesEspaciais); }
     OpenPc& prompt() { return *c().forms().get<OpenPc>(screens::OpenPc); }
     PClist& viewer() { return *c().forms().get<PClist>(screens::PClist); }
-    template <class T> T& form(const char* name) { return *c().forms().get<T>(QString::fromLatin1(name)); }
+    template <class T>
+    T& form(const char* name) {
+        return *c().forms().get<T>(QString::fromLatin1(name));
+    }
 
     // The screen loaded for a platform, its market closed.
     BasesEspaciais& enter(int16_t numPC) {

@@ -294,7 +294,7 @@ private slots:
             QCOMPARE(d.sound.played, std::vector<int>{8});
             QVERIFY(inst.Visible());
             QCOMPARE(inst.Pack1->Tag, QStringLiteral("Pacote%1").arg(tipo));
-            QCOMPARE(d.vars.TipoModuloPC, int16_t(0));   // taken by the window's load
+            QCOMPARE(d.vars.TipoModuloPC, int16_t(0));  // taken by the window's load
             // open, it only comes forward: another icon changes neither the kind nor the package
             b.Geradores->click();
             QCOMPARE(d.vars.TipoModuloPC, int16_t(3));

@@ -46,15 +46,16 @@ private slots:
         QCOMPARE(w.Caption(), QStringLiteral("Melhoramento na Capacidade de Transporte"));
         QCOMPARE(w.DispCap->Caption(), QStringLiteral("Actual Capacidade de Armazenagem: 500"));
         const std::pair<ui::Label*, const char*> linhas[] = {
-            {w.LabelMin, "Minerais [100] :"}, {w.LabelE, "Energia [50] :"},         {w.LabelS, "Software [2] :"},
-            {w.LabelH, "Hardware [15] :"},    {w.LabelMod, "Modulos [1] :"},        {w.LabelC, "Componentes [12] :"},
-            {w.LabelF, "Feramentas [5] :"},   {w.LabelA, "Aerogel [10] :"},         {w.LabelRec, "Recursos"},
-            {w.LabelSoft, "Software"},        {w.LabelHard, "Hardware"},            {w.LabelComp, "Componentes"},
+            {w.LabelMin, "Minerais [100] :"}, {w.LabelE, "Energia [50] :"},  {w.LabelS, "Software [2] :"},
+            {w.LabelH, "Hardware [15] :"},    {w.LabelMod, "Modulos [1] :"}, {w.LabelC, "Componentes [12] :"},
+            {w.LabelF, "Feramentas [5] :"},   {w.LabelA, "Aerogel [10] :"},  {w.LabelRec, "Recursos"},
+            {w.LabelSoft, "Software"},        {w.LabelHard, "Hardware"},     {w.LabelComp, "Componentes"},
         };
         for (const auto& [l, texto] : linhas) QCOMPARE(l->Caption(), QString::fromUtf8(texto));
         // a new game's cargo holds no software, modules or aerogel
         QVERIFY(!w.Aumentar->Visible());
-        QCOMPARE(w.Info2->Caption(), QStringLiteral("Insuficientes Stocks para o proximo Aumento da Capacidade da Nave"));
+        QCOMPARE(w.Info2->Caption(),
+                 QStringLiteral("Insuficientes Stocks para o proximo Aumento da Capacidade da Nave"));
         QCOMPARE(w.Aumentar->Caption(), QStringLiteral("Aumentar Capacidade"));
     }
 
@@ -84,7 +85,8 @@ private slots:
         QVERIFY(!w.Aumentar->Visible());
         QCOMPARE(w.Info3->Caption(), QStringLiteral("Capacidade da Nave Aumentada"));
         QCOMPARE(w.Info3->ForeColor, ui::rgb(255, 255, 192));
-        QCOMPARE(w.Info2->Caption(), QStringLiteral("Insuficientes Stocks para o proximo Aumento da Capacidade da Nave"));
+        QCOMPARE(w.Info2->Caption(),
+                 QStringLiteral("Insuficientes Stocks para o proximo Aumento da Capacidade da Nave"));
     }
 
     void twiceTheRecipe() {
@@ -106,12 +108,24 @@ private slots:
         QTest::addColumn<QString>("chave");
         QTest::addColumn<QString>("contagem");
         QTest::addColumn<QString>("grupo");
-        QTest::newRow("99 minerals") << "BMinerais" << "DispMin" << "LabelRec";
-        QTest::newRow("49 energy") << "DECosmica" << "DispE" << "LabelRec";
-        QTest::newRow("1 software") << "Software" << "DispS" << "LabelSoft";
-        QTest::newRow("14 hardware") << "Hardware" << "DispH" << "LabelHard";
-        QTest::newRow("no modules") << "Modulos" << "DispM" << "LabelComp";
-        QTest::newRow("9 aerogel") << "Aerogel" << "DispA" << "LabelComp";
+        QTest::newRow("99 minerals") << "BMinerais"
+                                     << "DispMin"
+                                     << "LabelRec";
+        QTest::newRow("49 energy") << "DECosmica"
+                                   << "DispE"
+                                   << "LabelRec";
+        QTest::newRow("1 software") << "Software"
+                                    << "DispS"
+                                    << "LabelSoft";
+        QTest::newRow("14 hardware") << "Hardware"
+                                     << "DispH"
+                                     << "LabelHard";
+        QTest::newRow("no modules") << "Modulos"
+                                    << "DispM"
+                                    << "LabelComp";
+        QTest::newRow("9 aerogel") << "Aerogel"
+                                   << "DispA"
+                                   << "LabelComp";
     }
     void shortages() {
         QFETCH(QString, chave);
@@ -125,7 +139,8 @@ private slots:
         if (chave == QLatin1String("DECosmica")) h.vars.NivelEnergia = 49;
         Upgrades& w = h.open();
         QVERIFY(!w.Aumentar->Visible());
-        QCOMPARE(w.Info2->Caption(), QStringLiteral("Insuficientes Stocks para o proximo Aumento da Capacidade da Nave"));
+        QCOMPARE(w.Info2->Caption(),
+                 QStringLiteral("Insuficientes Stocks para o proximo Aumento da Capacidade da Nave"));
         for (ui::Label* c : h.counts()) QCOMPARE(c->ForeColor == kRed, c->Name == contagem);
         for (ui::Label* g : {w.LabelRec, w.LabelSoft, w.LabelHard, w.LabelComp})
             QCOMPARE(g->ForeColor == kRed, g->Name == grupo);
@@ -136,8 +151,8 @@ private slots:
     void theReservesCountAsTheyLiveNow() {
         Hold h;
         h.recipeAboard(1);
-        h.vars.NivelMinerais = 130;   // mined since the last hand-over wrote the row (100)
-        h.vars.NivelEnergia = 49;     // and consumed
+        h.vars.NivelMinerais = 130;  // mined since the last hand-over wrote the row (100)
+        h.vars.NivelEnergia = 49;    // and consumed
         Upgrades& w = h.open();
         QCOMPARE(w.DispMin->Caption(), QStringLiteral("130"));
         QCOMPARE(w.DispE->Caption(), QStringLiteral("49"));
@@ -150,7 +165,7 @@ private slots:
         QCOMPARE(h.vars.NivelMinerais, 30.0);
         QCOMPARE(h.stock(QStringLiteral("BMinerais")), 30);
         QCOMPARE(h.vars.NivelEnergia, 20.5);
-        QCOMPARE(h.stock(QStringLiteral("DECosmica")), 20);   // the row rounds the half to even
+        QCOMPARE(h.stock(QStringLiteral("DECosmica")), 20);  // the row rounds the half to even
     }
 
     // The cargo changed while the window was open: the increase looks again and takes nothing.
@@ -159,7 +174,7 @@ private slots:
         h.recipeAboard(1);
         Upgrades& w = h.open();
         QVERIFY(w.Aumentar->Visible());
-        h.setStock(QStringLiteral("Componentes"), 11);   // sold on the docked screen meanwhile
+        h.setStock(QStringLiteral("Componentes"), 11);  // sold on the docked screen meanwhile
         w.Aumentar->click();
         for (const auto& [key, need] : kRecipe)
             QCOMPARE(h.stock(QString::fromLatin1(key)), QLatin1String(key) == QLatin1String("Componentes") ? 11 : need);

@@ -53,7 +53,8 @@ private slots:
         QCOMPARE(w.Caption(), QStringLiteral("Contacto ..."));
         QCOMPARE(w.LabelContacto->Caption(), QStringLiteral("Contacto ..."));
         QCOMPARE(c.vars.NaveCmd2Detectada, int16_t(0));
-        for (ui::Label* l : {w.LabelDispUnid, w.LabelDispValUnid, w.LabelDispTotal}) QCOMPARE(l->Caption(), QStringLiteral("0"));
+        for (ui::Label* l : {w.LabelDispUnid, w.LabelDispValUnid, w.LabelDispTotal})
+            QCOMPARE(l->Caption(), QStringLiteral("0"));
         QVERIFY(w.BotContactar->Visible() && w.BotFichaCmd->Visible() && w.BotVerStk->Visible());
         QVERIFY(!w.BotFimContacto->Visible() && !w.BotComprar->Visible() && !w.BotVender->Visible());
     }
@@ -64,8 +65,9 @@ private slots:
         DispNaveCmd2& w = c.open();
         c.contact(3, 1, 1, kVende, 10);
         QCOMPARE(c.sound.played, std::vector<int>{31});
-        QCOMPARE(w.LabelContacto->Caption(),
-                 QStringLiteral("Fala o Cmd. Gervasio Lacerda da Nave [DeltaK100].   Gostaria de lhe vender Revistas."));
+        QCOMPARE(
+            w.LabelContacto->Caption(),
+            QStringLiteral("Fala o Cmd. Gervasio Lacerda da Nave [DeltaK100].   Gostaria de lhe vender Revistas."));
         QCOMPARE(w.Caption(), QStringLiteral("Contacto da Nave [DeltaK100] "));
         QCOMPARE(w.ImageFoto->Picture().toImage(),
                  media::namedPicture(QStringLiteral("DispNaveCmd2/FotoGervasio")).toImage());
@@ -79,7 +81,7 @@ private slots:
                                                                                   "livros pois a minha tripulação já "
                                                                                   "leu os que temos!"));
         QCOMPARE(w.Caption(), QStringLiteral("Contacto da Nave [DeltaK100] "));
-        QCOMPARE(w.TotalNegocio, 250 * 4000);   // the largest batch
+        QCOMPARE(w.TotalNegocio, 250 * 4000);  // the largest batch
         QCOMPARE(w.LabelDispTotal->Caption(), QStringLiteral("1000000 €"));
         QVERIFY(!w.BotComprar->Visible() && w.BotVender->Visible());
         c.contact(0, 2, 20, kVende, 1);
@@ -112,10 +114,13 @@ private slots:
         QTest::addColumn<QString>("legenda");
         QTest::addColumn<QString>("foto");
         QTest::newRow("1") << 1 << "Fala o Cmd. Gustavo Serrano da Nave [RochedoK1001]."
-                           << "Contacto da Nave [RochedoK1001] " << "FotoGustavo";
+                           << "Contacto da Nave [RochedoK1001] "
+                           << "FotoGustavo";
         QTest::newRow("2") << 2 << "Fala a Cmd. Iolanda Valadares da Nave [Brevan1064]."
-                           << "Contacto da Nave [Brevan1064] " << "FotoIolanda";
-        QTest::newRow("4") << 4 << "Fala a Cmd. Yasmina da Nave [Alfa2003]." << "Contacto da Nave [Alfa2003]"
+                           << "Contacto da Nave [Brevan1064] "
+                           << "FotoIolanda";
+        QTest::newRow("4") << 4 << "Fala a Cmd. Yasmina da Nave [Alfa2003]."
+                           << "Contacto da Nave [Alfa2003]"
                            << "FotoYasmina";
     }
     void theFourCommanders() {
@@ -126,9 +131,11 @@ private slots:
         Contact c;
         DispNaveCmd2& w = c.open();
         c.contact(sorteio, 5, 6, kCompra, 3);
-        QCOMPARE(w.LabelContacto->Caption(), apresentacao + QStringLiteral("   Gostaria de lhe comprar unidades de Oxigénio!"));
+        QCOMPARE(w.LabelContacto->Caption(),
+                 apresentacao + QStringLiteral("   Gostaria de lhe comprar unidades de Oxigénio!"));
         QCOMPARE(w.Caption(), legenda);
-        QCOMPARE(w.ImageFoto->Picture().toImage(), media::namedPicture(QStringLiteral("DispNaveCmd2/") + foto).toImage());
+        QCOMPARE(w.ImageFoto->Picture().toImage(),
+                 media::namedPicture(QStringLiteral("DispNaveCmd2/") + foto).toImage());
     }
 
     // A detection while the window is open: the next offer comes from a newly drawn commander.
@@ -177,7 +184,7 @@ private slots:
         for (state::Reserve r : state::kReserves)
             if (chave == QLatin1String(state::stockKey(r))) QCOMPARE(c.vars.reserve(r), double(depois));
         QVERIFY(c.tradeButtonsGone());
-        for (ui::Label* l : {w.LabelDispUnid, w.LabelDispTotal}) QVERIFY(l->Visible());   // the offer stays
+        for (ui::Label* l : {w.LabelDispUnid, w.LabelDispTotal}) QVERIFY(l->Visible());  // the offer stays
     }
 
     // One euro short: the refusal with its leading blank, nothing written, and the talk is over.
@@ -185,7 +192,7 @@ private slots:
         Contact c;
         c.setReserves(80);
         DispNaveCmd2& w = c.open();
-        c.contact(1, 5, 10, kVende, 5);   // 50 energy at 2000
+        c.contact(1, 5, 10, kVende, 5);  // 50 energy at 2000
         c.setVerba(99999);
         w.BotComprar->click();
         QCOMPARE(w.LabelContacto->Caption(), QStringLiteral(" A sua Verba é Insuficiente para podermos fechar este "
@@ -220,7 +227,7 @@ private slots:
             if (chave == QLatin1String(state::stockKey(r))) c.vars.setReserve(r, aBordo);
         const qlonglong verba = c.verba();
         DispNaveCmd2& w = c.open();
-        c.contact(2, 5, 16, kCompra, g);   // 50 units at 2500
+        c.contact(2, 5, 16, kCompra, g);  // 50 units at 2500
         w.BotVender->click();
         QCOMPARE(c.sound.played, (std::vector<int>{31, 31}));
         if (vende) {
@@ -250,7 +257,7 @@ private slots:
         c.setReserves(80);
         c.vars.NivelAgua = 40;
         DispNaveCmd2& w = c.open();
-        c.contact(1, 5, 1, kCompra, 4);   // 50 water
+        c.contact(1, 5, 1, kCompra, 4);  // 50 water
         w.BotVender->click();
         QCOMPARE(c.stock(QStringLiteral("RAgua")), 80);
         QCOMPARE(c.vars.NivelAgua, 40.0);
@@ -273,7 +280,7 @@ private slots:
         c.setReserves(80);
         const qlonglong verba = c.verba();
         DispNaveCmd2& w = c.open();
-        c.contact(1, 4, 1, tipo, 4);   // 40 water at 100
+        c.contact(1, 4, 1, tipo, 4);  // 40 water at 100
         c.writesFail(tabela.toLatin1().constData());
         (tipo == kVende ? w.BotComprar : w.BotVender)->click();
         QCOMPARE(c.verba(), verba);

@@ -65,7 +65,8 @@ private slots:
                                                                   w.VendeNetInfo, w.BotGuardaInf, w.SSPanelComercial})
             QVERIFY(!c->Visible());
 
-        n.setFinding(3, {{"Tema", QStringLiteral("Cometa Halley")}, {"Valida", QStringLiteral("S")},
+        n.setFinding(3, {{"Tema", QStringLiteral("Cometa Halley")},
+                         {"Valida", QStringLiteral("S")},
                          {"Assunto", QStringLiteral("Volta a cada 75 ou 76 anos.")}});
         n.drawFinding(3);
         w.BotActivaInf->click();
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(w.LegendObj->Caption(), QStringLiteral("Não foram descobertos novos dados no Cosmos."));
         QCOMPARE(w.LabelTema->Caption(), QStringLiteral("Cometa Halley"));
         QVERIFY(w.VendeNetInfo->Visible() && w.BotGuardaInf->Visible());
-        QVERIFY(w.BotActivaInf->Visible());   // drawn again and again until put on sale
+        QVERIFY(w.BotActivaInf->Visible());  // drawn again and again until put on sale
     }
 
     // The finding is the table's: the player cannot type into it.
@@ -118,7 +119,12 @@ private slots:
         QTest::addColumn<QString>("proposta");
         QTest::addColumn<int>("valor");
         QTest::addColumn<bool>("final");
-        const struct { int n; const char* texto; int valor; bool final; } linhas[] = {
+        const struct {
+            int n;
+            const char* texto;
+            int valor;
+            bool final;
+        } linhas[] = {
             {1, "25.800", 25800, true}, {2, "7.500", 7500, false},   {3, "2.000", 2000, false},
             {4, "5.500", 5500, false},  {5, "10.200", 10200, false}, {6, "3.000", 3000, false},
             {7, "8.600", 8600, true},   {8, "4.000", 4000, false},   {9, "1.500", 1500, true},
@@ -224,7 +230,8 @@ private slots:
     // Three lines in Windows-1252, CR LF each; the text's own line break kept as it is.
     void theCosmosFile() {
         Net n;
-        n.setFinding(2, {{"Tema", QStringLiteral("Nebulosa de Tarsa")}, {"Valida", QStringLiteral("S")},
+        n.setFinding(2, {{"Tema", QStringLiteral("Nebulosa de Tarsa")},
+                         {"Valida", QStringLiteral("S")},
                          {"Assunto", QStringLiteral("Gás a 3º K – 25.800 €\nSegunda linha")}});
         eCommerce& w = n.open();
         n.drawFinding(2);
@@ -255,10 +262,14 @@ private slots:
     void theFileStaysInTheGameFolder_data() {
         QTest::addColumn<QString>("tema");
         QTest::addColumn<QString>("ficheiro");
-        QTest::newRow("a folder above") << "../../Fora" << ".._.._Fora.cos";
-        QTest::newRow("an absolute path") << "/tmp/Fora" << "_tmp_Fora.cos";
-        QTest::newRow("a backslash") << "Sub\\Fora" << "Sub_Fora.cos";
-        QTest::newRow("a line break") << "Fora\nDentro" << "Fora_Dentro.cos";
+        QTest::newRow("a folder above") << "../../Fora"
+                                        << ".._.._Fora.cos";
+        QTest::newRow("an absolute path") << "/tmp/Fora"
+                                          << "_tmp_Fora.cos";
+        QTest::newRow("a backslash") << "Sub\\Fora"
+                                     << "Sub_Fora.cos";
+        QTest::newRow("a line break") << "Fora\nDentro"
+                                      << "Fora_Dentro.cos";
     }
     void theFileStaysInTheGameFolder() {
         QFETCH(QString, tema);
@@ -295,8 +306,9 @@ private slots:
         eCommerce& w = n.onSale(2);
         const std::pair<ui::Control*, const char*> ajudas[] = {
             {w.BotActivaInf, "Activa e visualiza a Informação encontrada."},
-            {w.VendeNetInfo, "Venda de Informações via Net disponivel - Podem existir interessados na aquisição da "
-                             "informação obtida."},
+            {w.VendeNetInfo,
+             "Venda de Informações via Net disponivel - Podem existir interessados na aquisição da "
+             "informação obtida."},
             {w.BotGuardaInf, "Guarda em Arquivo digital a Informação encontrada."},
             {w.BotMaisOfertas, "Procura na Net outros interessados na aquisição da informação."},
         };

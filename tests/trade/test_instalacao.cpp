@@ -19,8 +19,8 @@ struct Platform : Dock {
     // The window opened by the docked screen's icon of a kind (1..6) at TARSA.
     InstModPC& openFor(int kind) {
         BasesEspaciais& dock = enter(1);
-        ui::Image* icons[] = {dock.Engenharia, dock.Robotica, dock.Geradores, dock.Habitat, dock.Escudos,
-                              dock.Depositos};
+        ui::Image* icons[] = {dock.Engenharia, dock.Robotica, dock.Geradores,
+                              dock.Habitat,    dock.Escudos,  dock.Depositos};
         icons[kind - 1]->click();
         return w();
     }
@@ -84,13 +84,14 @@ private slots:
         QFETCH(QString, texto);
         Platform p;
         InstModPC& i = p.openFor(tipo);
-        QCOMPARE(i.Caption(), QString(24, QLatin1Char(' ')) + QStringLiteral("Instalação Modular  -  Plataformas Comerciais"));
+        QCOMPARE(i.Caption(),
+                 QString(24, QLatin1Char(' ')) + QStringLiteral("Instalação Modular  -  Plataformas Comerciais"));
         QCOMPARE(i.Pack1->Tag, QStringLiteral("Pacote%1").arg(tipo));
         QCOMPARE(i.Pack1->Picture().toImage(), media::picture(imagem).toImage());
         QCOMPARE(p.vars.TipoModuloPC, int16_t(0));
         QCOMPARE(i.PCInfoMod->Text(), QStringLiteral("Informação"));
-        for (ui::Control* c : std::initializer_list<ui::Control*>{i.Picture1, i.Instalar, i.DispTotModInst,
-                                                                  i.DispTotModStk})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{i.Picture1, i.Instalar, i.DispTotModInst, i.DispTotModStk})
             QVERIFY(!c->Visible());
 
         p.sound.played.clear();
@@ -103,7 +104,7 @@ private slots:
         QCOMPARE(i.PCInfoMod->Text(), texto);
         QCOMPARE(i.DispNomeMod->Caption(), nome);
         QCOMPARE(i.Caixa1->Picture().toImage(), media::picture(imagem).toImage());
-        QCOMPARE(i.DispTotModInst->Caption(), QStringLiteral("Mod/Inst        1"));   // one of each in a new game
+        QCOMPARE(i.DispTotModInst->Caption(), QStringLiteral("Mod/Inst        1"));  // one of each in a new game
     }
 
     // A drop anywhere but the entrance does nothing; the package is dropped once per opening.
@@ -129,16 +130,16 @@ private slots:
         QTest::addColumn<int>("instalados");
         QTest::addColumn<bool>("instala");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("engineering full") << 1 << 3 << 1 << false
-                                          << "Não são necessários mais Modulos de Engenharia - Nº Total de Modulos[1].";
+        QTest::newRow("engineering full")
+            << 1 << 3 << 1 << false << "Não são necessários mais Modulos de Engenharia - Nº Total de Modulos[1].";
         QTest::newRow("engineering, none installed") << 1 << 3 << 0 << true << "Instalado novo Modulo de Engenharia.";
         QTest::newRow("no robotics kit") << 2 << 0 << 4 << false
                                          << "Não existe em Stock o Modulo de Robótica para instalação.";
-        QTest::newRow("no kit at the maximum: the kit first") << 3 << 0 << 2 << false
-                                                             << "Não existe em Stock Geradores para instalação.";
+        QTest::newRow("no kit at the maximum: the kit first")
+            << 3 << 0 << 2 << false << "Não existe em Stock Geradores para instalação.";
         QTest::newRow("the 15th deposit") << 6 << 2 << 14 << true << "Instalado novo Deposito.";
-        QTest::newRow("the 16th deposit") << 6 << 2 << 15 << false
-                                          << "Não são necessários mais Depositos - Nº Total de Modulos[15].";
+        QTest::newRow("the 16th deposit")
+            << 6 << 2 << 15 << false << "Não são necessários mais Depositos - Nº Total de Modulos[15].";
         QTest::newRow("the 4th shield") << 5 << 1 << 3 << true << "Instalado novo Escudo.";
         QTest::newRow("the 5th shield") << 5 << 1 << 4 << false
                                         << "Não são necessários mais Escudos - Nº Total de Modulos[4].";
@@ -165,7 +166,8 @@ private slots:
         QCOMPARE(p.platform(kTARSA, kit[tipo - 1]), qlonglong(kits - (instala ? 1 : 0)));
         QCOMPARE(i.DispTotModInst->Caption(),
                  QStringLiteral("Mod/Inst        ") + QString::number(instalados + (instala ? 1 : 0)));
-        QCOMPARE(i.DispTotModStk->Caption(), QStringLiteral("Mod/Stk         ") + QString::number(kits - (instala ? 1 : 0)));
+        QCOMPARE(i.DispTotModStk->Caption(),
+                 QStringLiteral("Mod/Stk         ") + QString::number(kits - (instala ? 1 : 0)));
         // one attempt per opening
         i.Instalar->click();
         QCOMPARE(p.platform(kTARSA, inst[tipo - 1]), qlonglong(instalados + (instala ? 1 : 0)));
@@ -178,8 +180,12 @@ private slots:
         p.crew(QStringLiteral("Ana Pilar"), QStringLiteral("Piloto"), 10);
         p.crew(QStringLiteral("Bruno Pilar"), QStringLiteral("Piloto"), 40);
         p.crew(QStringLiteral("Carla Lemos"), QStringLiteral("Medicina"), 5);
-        p.setPlatform(kTARSA, {{"Habitat", 1}, {"ModInst_H", 19}, {"Astronautas", 5}, {"Engenheiros", 12},
-                               {"Cientistas", 3}, {"Reparadores", 6}});
+        p.setPlatform(kTARSA, {{"Habitat", 1},
+                               {"ModInst_H", 19},
+                               {"Astronautas", 5},
+                               {"Engenheiros", 12},
+                               {"Cientistas", 3},
+                               {"Reparadores", 6}});
         InstModPC& i = p.dropped(4);
         p.drawProfession(5);
         i.Instalar->click();

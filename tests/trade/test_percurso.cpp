@@ -132,7 +132,7 @@ private slots:
 
         auto* voo = g.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
         voo->Show();
-        voo->LabelSabota->setEnabled(true);   // as a cosmos-data event leaves it
+        voo->LabelSabota->setEnabled(true);  // as a cosmos-data event leaves it
         voo->LabelSabota->click();
         QVERIFY(g.c().forms().get<eCommerce>(screens::eCommerce)->Visible());
         QVERIFY(!voo->LabelSabota->isEnabled());

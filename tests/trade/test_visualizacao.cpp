@@ -12,12 +12,13 @@ namespace {
 const QString kTARSA = QStringLiteral("TARSA");
 const QString kJUPITER = QStringLiteral("JUPITER");
 const QString kSATURNO = QStringLiteral("SATURNO");
-constexpr int kTarsa = 2, kJupiter = 3, kSaturno = 4;   // rows of the platform list
+constexpr int kTarsa = 2, kJupiter = 3, kSaturno = 4;  // rows of the platform list
 
 void staplesSumming(Dock& d, const QString& base, qlonglong sum) {
     const qlonglong each = sum / 5;
-    d.setPlatform(base, {{"Agua", each + sum % 5}, {"Oxigenio", each}, {"Energia", each}, {"Alimentos", each},
-                         {"Minerais", each}});
+    d.setPlatform(
+        base,
+        {{"Agua", each + sum % 5}, {"Oxigenio", each}, {"Energia", each}, {"Alimentos", each}, {"Minerais", each}});
 }
 
 qlonglong staples(Dock& d, const QString& base) {
@@ -40,8 +41,8 @@ private slots:
         const QString b13(13, QLatin1Char(' '));
         QStringList linhas;
         for (int i = 0; i < v.ListaPC->ListCount(); ++i) linhas << v.ListaPC->List(i);
-        QCOMPARE(linhas, (QStringList{"Selecção de Plataformas", b13, b13 + "Tarsa", b13 + "Jupiter",
-                                      b13 + "Saturno", b13 + "Neptuno", b13 + "Plutão"}));
+        QCOMPARE(linhas, (QStringList{"Selecção de Plataformas", b13, b13 + "Tarsa", b13 + "Jupiter", b13 + "Saturno",
+                                      b13 + "Neptuno", b13 + "Plutão"}));
         QVERIFY(!v.window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(v.ListaPC->Visible() && v.PainelOff->Visible() && v.ImageOff->Visible());
         QVERIFY(!v.SSTab1->Visible() && !v.LabelComercial->Visible() && !v.SeleccionaPC->Visible() &&
@@ -140,7 +141,7 @@ private slots:
         QVERIFY(v.ListaPC->Visible() && v.PainelOff->Visible() && v.ImageOff->Visible());
         QVERIFY(!v.SSTab1->Visible() && !v.ImageStocks->Visible());
         QVERIFY(v.LabelComercial->Visible() && !v.LabelComercial->Enabled());
-        QCOMPARE(v.AlteraCustos->Caption(), QStringLiteral("Preços Elevados "));   // kept while listing
+        QCOMPARE(v.AlteraCustos->Caption(), QStringLiteral("Preços Elevados "));  // kept while listing
 
         d.view(kTarsa);
         QCOMPARE(v.AlteraCustos->Caption(), QStringLiteral("Preços Altos "));
@@ -160,7 +161,7 @@ private slots:
         QCOMPARE(v.TextLegenda2->Caption(), QStringLiteral("Nesta Plataforma só são permitidas compras; por se "
                                                            "encontrar com niveis de laboração reduzidos."));
         QCOMPARE(d.platform(kTARSA, "Actividade"), 50LL);
-        QCOMPARE(v.SSTab1->Tab(), 0);   // "Operacionais" in front
+        QCOMPARE(v.SSTab1->Tab(), 0);  // "Operacionais" in front
 
         d.view(kSaturno);
         QCOMPARE(v.PCInactiva, int16_t(0));
@@ -180,7 +181,7 @@ private slots:
         const qlonglong tarsa = staples(d, kTARSA), saturno = staples(d, kSATURNO);
         const qlonglong jupiterAntes = staples(d, kJUPITER);
         PClist& v = d.view(kJupiter);
-        QCOMPARE(staples(d, kJUPITER), jupiterAntes + 5 * 2);   // ModInst_D 1 in a new game
+        QCOMPARE(staples(d, kJUPITER), jupiterAntes + 5 * 2);  // ModInst_D 1 in a new game
         QCOMPARE(staples(d, kTARSA), tarsa);
         QCOMPARE(staples(d, kSATURNO), saturno);
         for (const char* codigo : {"Agua", "Livros", "Modulos"}) {
@@ -236,7 +237,7 @@ private slots:
     // While the viewer shows one platform, the docked screen trades and installs at its own.
     void theDockedScreenKeepsItsPlatform() {
         Dock d;
-        d.setReserves(10);   // room in the hold
+        d.setReserves(10);  // room in the hold
         BasesEspaciais& b = d.openMarket(1);
         const qlonglong tarsaAgua = d.platform(kTARSA, "Agua");
         d.choose("Agua");

@@ -173,7 +173,7 @@ ORX_SHOT(trade_cosmos) {
     e->BotGuardaInf->click();
     e->Unload();
     e->Show();
-    env.random.push({3.5 / 20});   // "Sirius B": pictures only
+    env.random.push({3.5 / 20});  // "Sirius B": pictures only
     e->BotActivaInf->click();
     env.save(*e, "trade_cosmos_pictures");
     e->Unload();
@@ -190,8 +190,8 @@ ORX_SHOT(trade_upgrade) {
     env.save(*u, "trade_upgrade_short");
     u->Unload();
     const std::pair<const char*, int> receita[] = {{"BMinerais", 150}, {"DECosmica", 80}, {"Software", 3},
-                                                  {"Hardware", 20},   {"Modulos", 1},    {"Componentes", 12},
-                                                  {"Ferramentas", 9}, {"Aerogel", 10}};
+                                                   {"Hardware", 20},   {"Modulos", 1},    {"Componentes", 12},
+                                                   {"Ferramentas", 9}, {"Aerogel", 10}};
     for (const auto& [key, n] : receita) setStock(*env.db, key, n);
     env.vars.NivelMinerais = 150;
     env.vars.NivelEnergia = 80;
@@ -231,7 +231,7 @@ ORX_SHOT(trade_contact) {
     if (!w) return;
     w->Show();
     env.save(*w, "trade_contact");
-    env.random.push({0.6, 0.75, 0.12, 0.9, 0.35});   // Gervasio sells 250 water at 3200
+    env.random.push({0.6, 0.75, 0.12, 0.9, 0.35});  // Gervasio sells 250 water at 3200
     w->BotContactar->click();
     env.save(*w, "trade_contact_offer");
     w->BotComprar->click();
