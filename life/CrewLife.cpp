@@ -1,5 +1,5 @@
-// The crew life's variables' load values, its hover help on the frame's controls, and the
-// all-or-nothing writes of its routines.
+// The crew life's variables' load values, its hover help on the frame's controls, its controls
+// over the console, and the all-or-nothing writes of its routines.
 #include "life/CrewLife.h"
 #include "data/Database.h"
 #include "flight/RotasNavegacao.h"
@@ -11,6 +11,7 @@ CrewLife::CrewLife(RotasNavegacao& form) : CrewLifeOwner(form) {}
 void CrewLife::buildOnConsole() {
     RotasNavegacao& f = form();
     for (ui::Image* led : {f.LedCPU, f.LedCPU3}) f.helpOnHover(led, QStringLiteral("Led: Alerta Geral"));
+    buildDecontamination();
 }
 
 void CrewLife::load() {
@@ -21,6 +22,7 @@ void CrewLife::load() {
     CasoHacker = 0;
     DepositoDSM = 0;
     DepositoEPS = 0;
+    SorteioVirus = 0;
 }
 
 bool CrewLife::allOrNothing(const std::function<void()>& writes) {

@@ -5,9 +5,15 @@
 // CrewLifeOwner; the rest, and the variables only the crew life uses, are its own; its
 // routines live in files by group (life/<Group>.cpp).
 #include "flight/CrewLifeOwner.h"
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class CrewLife : public CrewLifeOwner {
 public:
@@ -36,6 +42,63 @@ public:
     // The first living member of the profession (IndProf order); SaudeTripulantes stands on it.
     bool seekLivingOf(const QString& profession);
 
+    // ---- Viruses (life/Virus.cpp) -----------------------------------------------------------
+    void ContagioVirus();                // the day's random event starts an infection
+    void VirusActivo() override;
+
+    // ---- Radioactivity (life/Contaminacao.cpp) ----------------------------------------------
+    void AreaContaminada() override;
+    void DescontaminaArea() override;
+    void LabelDescontamina_Click();
+    void buildDecontamination();
+
+    // ---- Stress and fitness (life/Stress.cpp) -----------------------------------------------
+    void NiveisVida() override;
+    void AntiStress() override;
+    void niveisVidaPass();
+
+    // ---- Intelligence and experience (life/Inteligencia.cpp) --------------------------------
+    void ActivoQI() override;
+    void AumentaQI() override;
+    void AtribuiExp() override;
+    void analisaExp() override;
+    void NivelCultural() override;
+
+    // ---- The specialists' studies (life/Estudos.cpp) ----------------------------------------
+    void EstudoFisiopsicologia() override;
+    void EstudoFisioterapia() override;
+    void EstudoArqueologia() override;
+    void EstudoProfessiologia() override;
+    void Minicultura() override;
+
+    // ---- The month's specialist at the station (life/Especialistas.cpp) ---------------------
+    void SubstituiExpecialistas() override;
+
+    // ---- The crew's shared steps (life/Tripulacao.cpp) --------------------------------------
+    // The professions the crew routines draw among (rows 1 to 11), and the draw:
+    // Int(k * Rnd + 1), a row number.
+    static const QStringList& ProfissoesSorteio();
+    int drawProfession(int k);
+    // The first member of that row's profession in IndProf order; SaudeTripulantes stands on
+    // it when found.
+    bool seekProfession(int row);
+    // The first member in the order of an index (IndProf, IndArea, IndContratado) holding the
+    // key; SaudeTripulantes stands on it when found.
+    bool seekFirst(const char* index, const QString& key);
+    // The death step for the member SaudeTripulantes stands on. Marking gives the member
+    // StatusB "Morto" (and the Area text, when one is given) and yields its name; the morgue
+    // record is then written for that name: the existing Disponiveis row "Falecido", or a new
+    // one with the dead's picture.
+    QString markDead(const QString& area = QString());
+    void RegistaFalecimento(const QString& nome);
+    // The dead stay aboard until handed over at the station; routines that heal, post or
+    // count on a member pass them by.
+    bool isDead() const;   // the member SaudeTripulantes stands on
+    // The first living member at a post (IndArea order); SaudeTripulantes stands on it.
+    bool seekLivingAt(const QString& area);
+    // One edit of the member SaudeTripulantes stands on, committed.
+    using Fields = std::initializer_list<std::pair<const char*, QVariant>>;
+    void editCrew(Fields fields);
     // One routine's writes of a day step, all of them or none: false when any failed, and then
     // the views they went through are read afresh and stand on no pending change.
     bool allOrNothing(const std::function<void()>& writes);
@@ -48,4 +111,18 @@ public:
     int16_t CasoHacker = 0;
     int DepositoDSM = 0;
     int16_t DepositoEPS = 0;
+    int16_t SorteioVirus = 0;            // the last victim draw of the infection
+    QByteArray FotoFalecido;             // the morgue picture between its read and its write
 };
+
+namespace life {
+
+inline constexpr const char* kMorto = "Morto";
+
+// Entry n (from 1) of a table of texts; empty past its ends.
+template <size_t N>
+QString entry(const char* const (&table)[N], int n) {
+    return n >= 1 && n <= int(N) ? QString::fromUtf8(table[n - 1]) : QString();
+}
+
+}  // namespace life

@@ -201,6 +201,9 @@ const Named kWindow[] = {
     {"RotasNavegacao/VentoSolar3", 32, 32},
     {"RotasNavegacao/ZonaX", 25, 27},
     {"TabRecordes/FechaRecordes", 96, 28},
+    {"VacinasDescobertas/Background", 509, 91},
+    {"VacinasDescobertas/BotPesqVacinas", 129, 40},
+    {"VacinasDescobertas/BotVacinar", 129, 40},
 };
 
 // The window names the catalogue's "Form.Control" rows are registered under.
