@@ -52,7 +52,7 @@ void CrewLife::AreaContaminada() {
 
 void CrewLife::DescontaminaArea() {
     if (!seekFirst("IndProf", QStringLiteral("Eng. Quimico")) || isDead()) return;
-    if (form().SaudeTripulantes.getText("Area") == QLatin1String("Areas Contaminadas [Descontaminação]"))
+    if (form().SaudeTripulantes.getText("Area") == QStringLiteral("Areas Contaminadas [Descontaminação]"))
         form().TripulacaoContaminada = 0;
 }
 

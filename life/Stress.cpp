@@ -91,7 +91,7 @@ void CrewLife::niveisVidaPass() {
             f.PanelAvisoRuptura->setVisible(false);
             f.MsgStatus->setCaption(QStringLiteral("O Eng. Sistemas: ") + nome +
                                     QStringLiteral(" Está com um esgotamento - Sistema sem supervisão."));
-        } else if (area == QLatin1String("Ponte de Comando [Navegação]") && stress >= 60) {
+        } else if (area == QStringLiteral("Ponte de Comando [Navegação]") && stress >= 60) {
             deriva();
             f.MsgStatus->setCaption(QStringLiteral("O Piloto: ") + nome +
                                     QStringLiteral(" Está com um esgotamento - Navegação sem supervisão."));

@@ -66,6 +66,7 @@ private slots:
     void capsuleGoesToTheDrawnSpot_data();
     void capsuleGoesToTheDrawnSpot();
     void sabotageWarnsInTheFirstTwoMonthsAndStrikesFromTheThird();
+    void anInfectionAndRadioactivityStrikeOnTheDayTheyStart();
     void day29BecomesDay30ThenDay1InOneTick();
     void month11BecomesMonth12ThenMonth1InOneTick();
     void monthStepCarriesDeadlinesIntoTheNextMonth();
@@ -196,6 +197,28 @@ void TestClock::sabotageWarnsInTheFirstTwoMonthsAndStrikesFromTheThird() {
     QCOMPARE(textoNaFila, QStringLiteral("Vessa: Sabotador a bordo..."));
     QCOMPARE(g.sound.played.back(), 126);
     QCOMPARE(g.vars.SomActual, int16_t(126));
+}
+
+// The day's random event brings them; the virus and the contamination are tested after it, and
+// a decontamination later in the same day spares the next.
+void TestClock::anInfectionAndRadioactivityStrikeOnTheDayTheyStart() {
+    VooTrace g;
+    g.f().on["Imprevisto"] = [&] {
+        g.vars.VirusABordo = 1;
+        g.f().TripulacaoContaminada = 1;
+    };
+    g.f().on["DescontaminaArea"] = [&] { g.f().TripulacaoContaminada = 0; };
+    g.dia();
+    const QStringList dia = g.f().names();
+    QCOMPARE(dia.indexOf("VirusActivo"), dia.indexOf("Imprevisto") + 1);
+    QCOMPARE(dia.indexOf("AreaContaminada"), dia.indexOf("Imprevisto") + 2);
+    QVERIFY(dia.indexOf("DescontaminaArea") > dia.indexOf("AreaContaminada"));
+
+    g.f().on.remove("Imprevisto");
+    g.f().calls.clear();
+    g.dia();
+    QVERIFY(g.f().names().contains("VirusActivo"));
+    QVERIFY(!g.f().names().contains("AreaContaminada"));
 }
 
 void TestClock::day29BecomesDay30ThenDay1InOneTick() {

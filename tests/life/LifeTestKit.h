@@ -1,7 +1,8 @@
 #pragma once
 // The crew life on the flight screen, for its tests: the flight screen loaded with the real
-// crew life on a fixture database, crew rows written straight into the file, rows read back
-// as stored, and draws scripted by the whole number they must give.
+// crew life (and the sector objects and timers the navigation makes) on a fixture database,
+// crew rows written straight into the file, rows read back as stored, and draws scripted by
+// the whole number they must give.
 #include "flight/FlightTestKit.h"
 #include "life/CrewLife.h"
 #include <QVariantMap>
@@ -33,7 +34,20 @@ struct Linha {
     QString s(const char* c) const { return campos.value(QString::fromLatin1(c)).toString(); }
 };
 
-struct Vida : flight_test::Voo<RotasNavegacao> {
+// The flight screen with the real crew life; the navigation makes its objects and timers and
+// runs nothing.
+class RotasVida : public RotasNavegacao {
+public:
+    explicit RotasVida(ui::GameContext& c)
+        : RotasNavegacao(
+              c,
+              [](RotasNavegacao& f) {
+                  return std::make_unique<flight_test::TracedNavigation>(f, [](const char*) {});
+              },
+              [](RotasNavegacao& f) { return std::make_unique<CrewLife>(f); }) {}
+};
+
+struct Vida : flight_test::Voo<RotasVida> {
     Vida() { random.script.clear(); }
 
     CrewLife& vida() { return dynamic_cast<CrewLife&>(f().crewLife()); }
