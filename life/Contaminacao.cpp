@@ -58,7 +58,7 @@ void CrewLife::DescontaminaArea() {
 
 // One artefact, one use, whether or not the crew is contaminated.
 void CrewLife::LabelDescontamina_Click() {
-    media::Toca(ctx(), 20);
+    media::playSound(ctx(), 20);
     form().TripulacaoContaminada = 0;
     LabelDescontamina->setEnabled(false);
 }

@@ -58,7 +58,7 @@ void VacinasDescobertas::build() {
     BotPesqVacinas->Click = [this] { BotPesqVacinas_Click(); };
     BotVacinar->Click = [this] { BotVacinar_Click(); };
 
-    make(Labelcomenta, QStringLiteral("Labelcomenta"))->Move(150, 810, 7305, 360);
+    make(Labelcomenta, QStringLiteral("Labelcomenta"))->Move(150, 750, 7305, 585);
     Labelcomenta->setAlignment(ui::vbCenter);
     Labelcomenta->setForeColor(ui::colors::white());
     Labelcomenta->setFontSpec(QStringLiteral("MS Sans Serif"), 12);
@@ -69,7 +69,7 @@ void VacinasDescobertas::build() {
 }
 
 void VacinasDescobertas::BotPesqVacinas_Click() {
-    media::Toca(ctx(), 1027);
+    media::playSound(ctx(), 1027);
     const int n = ctx().draw(7, 1);
     if (n >= 1 && n <= int(std::size(kDemoras))) {
         TimerProdVacinas->setInterval(kDemoras[n - 1].intervalo);
@@ -95,7 +95,7 @@ void VacinasDescobertas::produzVacinas() {
 
 // What the virus did stays done: the stores are not refilled, the struck keep their state.
 void VacinasDescobertas::BotVacinar_Click() {
-    media::Toca(ctx(), 1081);
+    media::playSound(ctx(), 1081);
     ctx().vars.VirusABordo = 0;
     TimerProdVacinas->setEnabled(false);
     Unload();

@@ -9,7 +9,7 @@
 class VacinasDescobertas : public ui::Form {
     Q_OBJECT
 public:
-    explicit VacinasDescobertas(ui::GameContext& c) : Form(c, QStringLiteral("VacinasDescobertas")) {}
+    explicit VacinasDescobertas(ui::GameContext& c) : Form(c, screens::VacinasDescobertas) {}
 
     void produzVacinas();              // one vaccine trial
 

@@ -61,7 +61,8 @@ QImage background() {
             p.setPen(QPen(QColor(60, 150, 120, 40), 1));
             p.drawLine(QPointF(x, a), QPointF(x, b));
         }
-        // the bench with its glassware at the right end
+        // the bench with its glassware at the right end, dim under the scientist's comments
+        p.setOpacity(0.45);
         p.fillRect(QRectF(380, 78, 129, 13), QColor(30, 36, 40));
         flask(p, QPointF(400, 78), 30, QColor(60, 200, 120));
         flask(p, QPointF(430, 78), 22, QColor(200, 80, 160));
@@ -74,6 +75,7 @@ QImage background() {
             p.drawRoundedRect(tubo, 3, 3);
         }
         p.fillRect(QRectF(446, 64, 60, 3), QColor(90, 96, 104));
+        p.setOpacity(1);
         starfield(p, QRectF(0, 0, 370, 91), 107, 1.5, 0.4);
     });
 }

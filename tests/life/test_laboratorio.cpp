@@ -15,12 +15,12 @@ const QString kNova = QStringLiteral("Nova vacina em estudo, disponivel logo que
 const QString kDescoberta = QStringLiteral("Vacina descoberta proceda á remoção do virus.");
 
 VacinasDescobertas* laboratorio(Tripulacao& t) {
-    return dynamic_cast<VacinasDescobertas*>(t.c().forms().created(QStringLiteral("VacinasDescobertas")));
+    return dynamic_cast<VacinasDescobertas*>(t.c().forms().created(screens::VacinasDescobertas));
 }
 
 // The window as the investigation order leaves it.
 VacinasDescobertas& abre(Tripulacao& t) {
-    auto* v = t.c().forms().get<VacinasDescobertas>(QStringLiteral("VacinasDescobertas"));
+    auto* v = t.c().forms().get<VacinasDescobertas>(screens::VacinasDescobertas);
     v->Show();
     return *v;
 }
