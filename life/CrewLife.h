@@ -43,7 +43,7 @@ public:
     bool seekLivingOf(const QString& profession);
 
     // ---- Viruses (life/Virus.cpp) -----------------------------------------------------------
-    void ContagioVirus();                // the day's random event starts an infection
+    void ContagioVirus();  // the day's random event starts an infection
     void VirusActivo() override;
 
     // ---- Radioactivity (life/Contaminacao.cpp) ----------------------------------------------
@@ -93,7 +93,7 @@ public:
     void RegistaFalecimento(const QString& nome);
     // The dead stay aboard until handed over at the station; routines that heal, post or
     // count on a member pass them by.
-    bool isDead() const;   // the member SaudeTripulantes stands on
+    bool isDead() const;  // the member SaudeTripulantes stands on
     // The first living member at a post (IndArea order); SaudeTripulantes stands on it.
     bool seekLivingAt(const QString& area);
     // One edit of the member SaudeTripulantes stands on, committed.
@@ -111,8 +111,8 @@ public:
     int16_t CasoHacker = 0;
     int DepositoDSM = 0;
     int16_t DepositoEPS = 0;
-    int16_t SorteioVirus = 0;            // the last victim draw of the infection
-    QByteArray FotoFalecido;             // the morgue picture between its read and its write
+    int16_t SorteioVirus = 0;  // the last victim draw of the infection
+    QByteArray FotoFalecido;   // the morgue picture between its read and its write
 };
 
 namespace life {

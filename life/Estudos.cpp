@@ -26,7 +26,6 @@ bool atStudy(CrewLife& vida, const Especialista& e) {
 
 }  // namespace
 
-
 void CrewLife::EstudoFisiopsicologia() {
     if (!atStudy(*this, kFisiopsicologista)) return;
     SorteioEstudo = drawProfession(7);

@@ -8,8 +8,12 @@
 namespace {
 
 const char* const kLugaresTratamento[] = {
-    "Em tratamento",          "Em recuperação fisica",           "No Quarto em convalescensa",
-    "A automedicar-se",       "Em repouso por indicação médica", "A dormir por indicação médica",
+    "Em tratamento",
+    "Em recuperação fisica",
+    "No Quarto em convalescensa",
+    "A automedicar-se",
+    "Em repouso por indicação médica",
+    "A dormir por indicação médica",
     "No Bar por indicação médica",
 };
 constexpr int kGanhoSaude[] = {4, 2, 1, 8, 6, 10};
@@ -24,7 +28,7 @@ const char* const kLugaresEstudo[] = {
     "A estudar Matemática na biblioteca",
 };
 struct Estudo {
-    int qi, fadiga;          // intelligence gained, fatigue lost
+    int qi, fadiga;  // intelligence gained, fatigue lost
 };
 constexpr Estudo kEstudos[] = {{2, 10}, {3, 12}, {4, 5}, {1, 8}, {6, 2}, {5, 6}};
 
@@ -54,7 +58,8 @@ void CrewLife::ActivoQI() {
     const data::View& t = form().SaudeTripulantes;
     if (t.getInt("QI") > 74 && t.getInt("Saude") <= 35 && !isDead()) {
         allOrNothing([&] {
-            editCrew({{"Saude", qlonglong(t.getInt("Saude") + ganho)}, {"Area", lugar},
+            editCrew({{"Saude", qlonglong(t.getInt("Saude") + ganho)},
+                      {"Area", lugar},
                       {"StatusB", QStringLiteral("Activo")}});
         });
     }

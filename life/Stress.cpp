@@ -8,11 +8,11 @@
 namespace {
 
 struct Faixa {
-    int acima, ate;          // over acima, at most ate
+    int acima, ate;  // over acima, at most ate
     const char* area;
     const char* statusA;
     const char* statusB;
-    bool descansa;           // the fatigue then falls by 2
+    bool descansa;  // the fatigue then falls by 2
 };
 
 const Faixa kFaixas[] = {
@@ -60,8 +60,12 @@ void CrewLife::niveisVidaPass() {
             const bool engenheiro = profissao == QLatin1String("Eng. Sistemas");
             const bool piloto = profissao == QLatin1String("Piloto") || profissao == QLatin1String("Co-Piloto");
             if (engenheiro || piloto)
-                editCrew({{"Area", QStringLiteral("Camara Mortuaria")}, {"StatusA", QStringLiteral("Indisponivel")},
-                          {"StatusB", QString::fromUtf8(life::kMorto)}, {"Saude", 0}, {"Stress", 0}, {"Fadiga", 0}});
+                editCrew({{"Area", QStringLiteral("Camara Mortuaria")},
+                          {"StatusA", QStringLiteral("Indisponivel")},
+                          {"StatusB", QString::fromUtf8(life::kMorto)},
+                          {"Saude", 0},
+                          {"Stress", 0},
+                          {"Fadiga", 0}});
             else
                 editCrew({{"StatusB", QString::fromUtf8(life::kMorto)}, {"Saude", 0}, {"Stress", 0}, {"Fadiga", 0}});
             if (engenheiro) {
@@ -80,11 +84,13 @@ void CrewLife::niveisVidaPass() {
         }
 
         if (const Faixa* faixa = faixaDe(stress)) {
-            editCrew({{"Area", QString::fromUtf8(faixa->area)}, {"StatusA", QString::fromUtf8(faixa->statusA)},
+            editCrew({{"Area", QString::fromUtf8(faixa->area)},
+                      {"StatusA", QString::fromUtf8(faixa->statusA)},
                       {"StatusB", QString::fromUtf8(faixa->statusB)}});
             if (faixa->descansa) editCrew({{"Fadiga", qlonglong(t.getInt("Fadiga") - 2)}});
         } else if (stress > 40 && fadiga >= 20) {
-            editCrew({{"Area", QStringLiteral("Banheiro - Higiene pessoal")}, {"StatusA", QStringLiteral("Activo[+]")},
+            editCrew({{"Area", QStringLiteral("Banheiro - Higiene pessoal")},
+                      {"StatusA", QStringLiteral("Activo[+]")},
                       {"StatusB", QStringLiteral("Disponivel")}});
             editCrew({{"Stress", qlonglong(t.getInt("Stress") - 5)}});
         } else if (area == QLatin1String("Control do CPU1") && stress >= 65) {
@@ -108,12 +114,14 @@ void CrewLife::AntiStress() {
         if (seekLivingAt(QStringLiteral("Quartos [Descanso]"))) {
             const int64_t stress = t.getInt("Stress") - 2;
             editCrew({{"Stress", qlonglong(stress)}});
-            if (stress <= 0) editCrew({{"Area", QStringLiteral("Quartos - [Tripulante Restabelecido]")}, {"Stress", 0}});
+            if (stress <= 0)
+                editCrew({{"Area", QStringLiteral("Quartos - [Tripulante Restabelecido]")}, {"Stress", 0}});
         }
         if (seekLivingAt(QStringLiteral("A descontrair no [Mod.Natureza]")))
             editCrew({{"Area", QStringLiteral("Mod. Natureza - [Tripulante Restabelecido]")}, {"Stress", 0}});
         if (seekLivingAt(QStringLiteral("em lazer no [Mod. Recreativo]")))
-            editCrew({{"Area", QStringLiteral("Mod. Recreativo - [Tripulante Restabelecido]")}, {"Fadiga", 0},
+            editCrew({{"Area", QStringLiteral("Mod. Recreativo - [Tripulante Restabelecido]")},
+                      {"Fadiga", 0},
                       {"Saude", qlonglong(t.getInt("Saude") + 2)}});
     });
 }

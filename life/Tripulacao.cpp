@@ -5,9 +5,9 @@
 
 const QStringList& CrewLife::ProfissoesSorteio() {
     static const QStringList p{
-        QStringLiteral("Eng. Sistemas"), QStringLiteral("Medicina"),    QStringLiteral("Cientista"),
-        QStringLiteral("Co-Piloto"),     QStringLiteral("Piloto"),      QStringLiteral("Eng. Naval"),
-        QStringLiteral("Comandante"),    QStringLiteral("AstroFisica"), QStringLiteral("Eng. Sis. Comunicação"),
+        QStringLiteral("Eng. Sistemas"),   QStringLiteral("Medicina"),     QStringLiteral("Cientista"),
+        QStringLiteral("Co-Piloto"),       QStringLiteral("Piloto"),       QStringLiteral("Eng. Naval"),
+        QStringLiteral("Comandante"),      QStringLiteral("AstroFisica"),  QStringLiteral("Eng. Sis. Comunicação"),
         QStringLiteral("Bacteriologista"), QStringLiteral("Eng. Quimico"),
     };
     return p;

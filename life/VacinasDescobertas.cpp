@@ -14,7 +14,7 @@ ORX_REGISTER_FORM(VacinasDescobertas)
 namespace {
 
 struct Demora {
-    int intervalo;           // ms until each trial
+    int intervalo;  // ms until each trial
     const char* comentario;
 };
 

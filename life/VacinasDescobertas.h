@@ -11,7 +11,7 @@ class VacinasDescobertas : public ui::Form {
 public:
     explicit VacinasDescobertas(ui::GameContext& c) : Form(c, screens::VacinasDescobertas) {}
 
-    void produzVacinas();              // one vaccine trial
+    void produzVacinas();  // one vaccine trial
 
     // ---- handlers
     void BotPesqVacinas_Click();

@@ -10,8 +10,8 @@
 namespace {
 
 const char* const kSintomas[] = {
-    "Refeitorio - combalido",       "Bar - com sintomas estranhos", "Quarto - com febres altas",
-    "Ginásio - desmaiado",          "Ponte Comando - a dormir",     "Dispensário - a procura de medicamentos",
+    "Refeitorio - combalido",      "Bar - com sintomas estranhos", "Quarto - com febres altas",
+    "Ginásio - desmaiado",         "Ponte Comando - a dormir",     "Dispensário - a procura de medicamentos",
     "Bloco Médico - em espera...",
 };
 

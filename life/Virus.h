@@ -7,10 +7,10 @@ namespace life {
 
 struct Virus {
     const char* codigo;
-    const char* relatorio;   // the infection's report
-    const char* estado;      // the daily status line
-    const char* vacina;      // the vaccine's text in the laboratory
-    const char* reservaORX;  // the station store it empties; null: it strikes the crew
+    const char* relatorio;          // the infection's report
+    const char* estado;             // the daily status line
+    const char* vacina;             // the vaccine's text in the laboratory
+    const char* reservaORX;         // the station store it empties; null: it strikes the crew
     int16_t saude, stress, fadiga;  // what a struck member is left with
 };
 

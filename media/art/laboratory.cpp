@@ -50,8 +50,10 @@ QImage background() {
             QPainterPath h;
             for (int x = 0; x <= size.width(); x += 3) {
                 const double y = 45 + 26 * std::sin(x / 34.0 + strand * M_PI);
-                if (x == 0) h.moveTo(x, y);
-                else h.lineTo(x, y);
+                if (x == 0)
+                    h.moveTo(x, y);
+                else
+                    h.lineTo(x, y);
             }
             p.setPen(QPen(QColor(40, 120, 130, 60), 2));
             p.drawPath(h);
@@ -89,16 +91,16 @@ QImage microscope() {
         p.setBrush(shade(metal, 0.7));
         p.drawRoundedRect(QRectF(c.x() - s * 0.55, c.y() + s * 0.36, s * 1.1, s * 0.14), 2, 2);  // foot
         p.setBrush(metal);
-        p.drawRect(QRectF(c.x() + s * 0.12, c.y() - s * 0.2, s * 0.12, s * 0.58));                  // arm
+        p.drawRect(QRectF(c.x() + s * 0.12, c.y() - s * 0.2, s * 0.12, s * 0.58));  // arm
         p.save();
         p.translate(c.x() - s * 0.05, c.y() - s * 0.12);
         p.rotate(-28);
-        p.drawRoundedRect(QRectF(-s * 0.09, -s * 0.38, s * 0.18, s * 0.62), 2, 2);                 // tube
+        p.drawRoundedRect(QRectF(-s * 0.09, -s * 0.38, s * 0.18, s * 0.62), 2, 2);  // tube
         p.setBrush(QColor(60, 70, 80));
-        p.drawRect(QRectF(-s * 0.12, -s * 0.44, s * 0.24, s * 0.08));                               // eyepiece
+        p.drawRect(QRectF(-s * 0.12, -s * 0.44, s * 0.24, s * 0.08));  // eyepiece
         p.restore();
         p.setBrush(shade(metal, 0.85));
-        p.drawRect(QRectF(c.x() - s * 0.35, c.y() + s * 0.18, s * 0.6, s * 0.06));                  // stage
+        p.drawRect(QRectF(c.x() - s * 0.35, c.y() + s * 0.18, s * 0.6, s * 0.06));  // stage
         // the culture dish beside it, with a few colonies
         const QRectF prato(c.x() + s * 0.55, c.y() + s * 0.1, s * 0.7, s * 0.3);
         p.setBrush(QColor(190, 220, 210, 120));
@@ -107,8 +109,9 @@ QImage microscope() {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(120, 220, 90));
         for (int i = 0; i < 4; ++i)
-            p.drawEllipse(QPointF(prato.left() + prato.width() * (0.25 + 0.17 * i), prato.center().y() + (i % 2 ? 2 : -2)),
-                          2.2, 1.6);
+            p.drawEllipse(
+                QPointF(prato.left() + prato.width() * (0.25 + 0.17 * i), prato.center().y() + (i % 2 ? 2 : -2)), 2.2,
+                1.6);
         glow(p, QPointF(c.x() - s * 0.95, c.y()), s * 0.35, QColor(90, 200, 255, 90));
     });
 }
@@ -126,13 +129,13 @@ QImage syringe() {
         p.drawRoundedRect(corpo, 3, 3);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(80, 220, 120, 200));
-        p.drawRect(corpo.adjusted(s * 0.35, 2, -2, -2));                                             // the vaccine
+        p.drawRect(corpo.adjusted(s * 0.35, 2, -2, -2));  // the vaccine
         p.setBrush(QColor(180, 190, 200));
-        p.drawRect(QRectF(-s * 1.25, -s * 0.04, s * 0.4, s * 0.08));                                 // plunger
+        p.drawRect(QRectF(-s * 1.25, -s * 0.04, s * 0.4, s * 0.08));  // plunger
         p.drawRect(QRectF(-s * 1.3, -s * 0.2, s * 0.06, s * 0.4));
-        p.drawRect(QRectF(corpo.right(), -s * 0.07, s * 0.12, s * 0.14));                           // hub
+        p.drawRect(QRectF(corpo.right(), -s * 0.07, s * 0.12, s * 0.14));  // hub
         p.setPen(QPen(QColor(230, 235, 240), 1.4));
-        p.drawLine(QPointF(corpo.right() + s * 0.12, 0), QPointF(corpo.right() + s * 0.62, 0));     // needle
+        p.drawLine(QPointF(corpo.right() + s * 0.12, 0), QPointF(corpo.right() + s * 0.62, 0));  // needle
         p.setPen(QPen(QColor(255, 255, 255, 120), 1));
         for (int i = 1; i < 5; ++i) {
             const double x = corpo.left() + corpo.width() * i / 5;

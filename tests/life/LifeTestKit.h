@@ -41,9 +41,7 @@ public:
     explicit RotasVida(ui::GameContext& c)
         : RotasNavegacao(
               c,
-              [](RotasNavegacao& f) {
-                  return std::make_unique<flight_test::TracedNavigation>(f, [](const char*) {});
-              },
+              [](RotasNavegacao& f) { return std::make_unique<flight_test::TracedNavigation>(f, [](const char*) {}); },
               [](RotasNavegacao& f) { return std::make_unique<CrewLife>(f); }) {}
 };
 

@@ -72,8 +72,8 @@ void TestContaminacao::eachDrawStrikesItsProfessionInItsArea() {
 void TestContaminacao::aMemberWithoutHealthDiesInTheArea() {
     Vida g;
     const int pool = g.linhas("Disponiveis");
-    g.junta({QStringLiteral("Ana Piloto"), QStringLiteral("Piloto"), QStringLiteral("Ponte de Comando [Navegação]"),
-             -5, 40, 50});
+    g.junta({QStringLiteral("Ana Piloto"), QStringLiteral("Piloto"), QStringLiteral("Ponte de Comando [Navegação]"), -5,
+             40, 50});
     g.sorteios({{5, 10}});
     g.vida().AreaContaminada();
     const life_test::Linha a = g.membro(QStringLiteral("Ana Piloto"));
@@ -126,8 +126,10 @@ void TestContaminacao::theFirstChemicalEngineerAtHisPostDecontaminates_data() {
     QTest::addColumn<QString>("estadoPrimeiro");
     QTest::addColumn<bool>("limpa");
     QTest::newRow("at the post") << kPosto << "Activo" << true;
-    QTest::newRow("elsewhere, a second one at the post") << "A Bordo" << "Activo" << false;
-    QTest::newRow("one letter off") << "Areas Contaminadas [descontaminação]" << "Activo" << false;
+    QTest::newRow("elsewhere, a second one at the post") << "A Bordo"
+                                                         << "Activo" << false;
+    QTest::newRow("one letter off") << "Areas Contaminadas [descontaminação]"
+                                    << "Activo" << false;
     // died at his post (the daily pass leaves a body's post as it was)
     QTest::newRow("dead at the post") << kPosto << "Morto" << false;
 }

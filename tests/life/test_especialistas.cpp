@@ -15,15 +15,24 @@ struct Especialista {
 };
 
 const Especialista kDezoito[] = {
-    {"Duarte Lemos", "Piloto", 60000},          {"Olinda Ribas", "AstroFisica", 295000},
-    {"Heitor Caldas", "Cientista", 750000},     {"Marisa Ferraz", "Comandante", 150000},
-    {"Sofia Arrais", "Compositora", 0},         {"Beatriz Moura", "Empresaria", 0},
-    {"Rodrigo Sampaio", "Eng. Agronomo", 270000}, {"Telma Rosado", "Eng. Naval", 40000},
-    {"Bruno Maltez", "Eng. Quimico", 299000},   {"Natan Queiroga", "Eng. Sistemas", 80000},
-    {"Ursula Mendes", "Arqueologa", 65000},     {"Vanda Pimentel", "Eng. Sis. Comunicação", 296000},
-    {"Otavio Barcelos", "Geologo", 296000},     {"Greta Nunes", "Jornalista", 0},
-    {"Henrik Wolter", "Fisiopsicologista", 260000}, {"Odette Fabre", "Fisioterapeuta", 185000},
-    {"Iracema Quental", "Bacteriologista", 280000}, {"Ramiro Ibarra", "Professor", 175000},
+    {"Duarte Lemos", "Piloto", 60000},
+    {"Olinda Ribas", "AstroFisica", 295000},
+    {"Heitor Caldas", "Cientista", 750000},
+    {"Marisa Ferraz", "Comandante", 150000},
+    {"Sofia Arrais", "Compositora", 0},
+    {"Beatriz Moura", "Empresaria", 0},
+    {"Rodrigo Sampaio", "Eng. Agronomo", 270000},
+    {"Telma Rosado", "Eng. Naval", 40000},
+    {"Bruno Maltez", "Eng. Quimico", 299000},
+    {"Natan Queiroga", "Eng. Sistemas", 80000},
+    {"Ursula Mendes", "Arqueologa", 65000},
+    {"Vanda Pimentel", "Eng. Sis. Comunicação", 296000},
+    {"Otavio Barcelos", "Geologo", 296000},
+    {"Greta Nunes", "Jornalista", 0},
+    {"Henrik Wolter", "Fisiopsicologista", 260000},
+    {"Odette Fabre", "Fisioterapeuta", 185000},
+    {"Iracema Quental", "Bacteriologista", 280000},
+    {"Ramiro Ibarra", "Professor", 175000},
 };
 
 const QString kChegou = QStringLiteral("Um Profissional novo acabou de chegar à ORX.");

@@ -50,22 +50,23 @@ private slots:
 
 void TestEstudos::patientStudies_data() {
     QTest::addColumn<const Caso*>("caso");
-    QTest::addColumn<QString>("postoDele");       // where the specialist is
+    QTest::addColumn<QString>("postoDele");  // where the specialist is
     QTest::addColumn<QString>("estadoDele");
-    QTest::addColumn<int>("sorteio");             // the patient's profession, 1 to 7 (0: no draw)
+    QTest::addColumn<int>("sorteio");  // the patient's profession, 1 to 7 (0: no draw)
     QTest::addColumn<QString>("profissaoPaciente");
     QTest::addColumn<QString>("estadoPaciente");
     QTest::addColumn<int>("antes");
     QTest::addColumn<int>("depois");
     const QString activo = QStringLiteral("Activo");
     const QString morto = QStringLiteral("Morto");
-    for (const auto& [nome, caso, delta] : {std::tuple{"stress", &kFisiopsicologia, -2},
-                                            std::tuple{"health", &kFisioterapia, 2},
-                                            std::tuple{"intelligence", &kProfessiologia, 1}}) {
+    for (const auto& [nome, caso, delta] :
+         {std::tuple{"stress", &kFisiopsicologia, -2}, std::tuple{"health", &kFisioterapia, 2},
+          std::tuple{"intelligence", &kProfessiologia, 1}}) {
         const QString posto = QString::fromUtf8(caso->posto);
-        QTest::addRow("%s: at the post", nome) << caso << posto << activo << 5 << "Piloto" << activo << 50
-                                               << 50 + delta;
-        QTest::addRow("%s: another post", nome) << caso << "Biblioteca" << activo << 0 << "Piloto" << activo << 50 << 50;
+        QTest::addRow("%s: at the post", nome)
+            << caso << posto << activo << 5 << "Piloto" << activo << 50 << 50 + delta;
+        QTest::addRow("%s: another post", nome)
+            << caso << "Biblioteca" << activo << 0 << "Piloto" << activo << 50 << 50;
         QTest::addRow("%s: the post one blank off", nome)
             << caso << posto + QLatin1Char(' ') << activo << 0 << "Piloto" << activo << 50 << 50;
         QTest::addRow("%s: a dead specialist", nome) << caso << posto << morto << 0 << "Piloto" << activo << 50 << 50;
@@ -76,8 +77,8 @@ void TestEstudos::patientStudies_data() {
     // no bounds, either way
     QTest::newRow("stress 1 ends at -1") << &kFisiopsicologia << QString::fromUtf8(kFisiopsicologia.posto) << activo
                                          << 2 << "Medicina" << activo << 1 << -1;
-    QTest::newRow("health 100 ends at 102") << &kFisioterapia << QString::fromUtf8(kFisioterapia.posto) << activo
-                                            << 6 << "Eng. Naval" << activo << 100 << 102;
+    QTest::newRow("health 100 ends at 102") << &kFisioterapia << QString::fromUtf8(kFisioterapia.posto) << activo << 6
+                                            << "Eng. Naval" << activo << 100 << 102;
     QTest::newRow("QI 160 ends at 161") << &kProfessiologia << QString::fromUtf8(kProfessiologia.posto) << activo << 1
                                         << "Eng. Sistemas" << activo << 160 << 161;
 }
@@ -124,7 +125,8 @@ void TestEstudos::theArchaeologistKeepsTheSearchOn_data() {
     QTest::addColumn<int>("pesquisa");
     const QString posto = QStringLiteral("Estudo - Arqueologia [Descoberta de Artefactos]");
     QTest::newRow("at her study") << posto << "Fatigado" << 1;
-    QTest::newRow("elsewhere") << "Biblioteca" << "Activo" << 0;
+    QTest::newRow("elsewhere") << "Biblioteca"
+                               << "Activo" << 0;
     QTest::newRow("none aboard") << QString() << "Activo" << 0;
     QTest::newRow("dead at her study") << posto << "Morto" << 0;
 }
@@ -153,7 +155,8 @@ void TestEstudos::theMiniCultureYieldsFoodMonthly_data() {
     QTest::addColumn<bool>("produz");
     const QString posto = QStringLiteral("Area de Minicultura [Produção de alimentos]");
     QTest::newRow("at the mini-culture") << posto << "Activo" << true;
-    QTest::newRow("elsewhere") << "Biblioteca" << "Activo" << false;
+    QTest::newRow("elsewhere") << "Biblioteca"
+                               << "Activo" << false;
     QTest::newRow("dead at the mini-culture") << posto << "Morto" << false;
 }
 

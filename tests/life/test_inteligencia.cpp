@@ -66,9 +66,12 @@ void TestInteligencia::selfCareOnlyForTheCleverInPoorHealth() {
 }
 
 void TestInteligencia::selfCarePlacesAndGains() {
-    const char* const lugares[] = {"Em tratamento",          "Em recuperação fisica",
-                                   "No Quarto em convalescensa", "A automedicar-se",
-                                   "Em repouso por indicação médica", "A dormir por indicação médica",
+    const char* const lugares[] = {"Em tratamento",
+                                   "Em recuperação fisica",
+                                   "No Quarto em convalescensa",
+                                   "A automedicar-se",
+                                   "Em repouso por indicação médica",
+                                   "A dormir por indicação médica",
                                    "No Bar por indicação médica"};
     const int ganhos[] = {4, 2, 1, 8, 6, 10};
     for (int p = 1; p <= 6; ++p) {
@@ -169,7 +172,7 @@ void TestInteligencia::portalExperience() {
 }
 
 void TestInteligencia::jumpIntervalFromThePilots_data() {
-    QTest::addColumn<int>("piloto");     // -1: none aboard
+    QTest::addColumn<int>("piloto");  // -1: none aboard
     QTest::addColumn<int>("coPiloto");
     QTest::addColumn<int>("intervalo");
     QTest::addColumn<QString>("mensagem");  // empty: none written

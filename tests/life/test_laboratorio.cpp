@@ -83,8 +83,7 @@ void TestLaboratorio::noLaboratoryNoResearch() {
 void TestLaboratorio::theWindowAsDesigned() {
     Tripulacao t;
     VacinasDescobertas& v = abre(t);
-    QCOMPARE(v.Caption(),
-             QStringLiteral("           Pesquisas cientificas para a obtenção de novas curas e vacinas"));
+    QCOMPARE(v.Caption(), QStringLiteral("           Pesquisas cientificas para a obtenção de novas curas e vacinas"));
     QCOMPARE(v.Label1->Caption(), QStringLiteral("A pesquisar "));
     QVERIFY(v.TextemPesquisa->Text().isEmpty());
     QVERIFY(v.Labelcomenta->Caption().isEmpty());
@@ -138,7 +137,11 @@ void TestLaboratorio::trialsGoOnUntilTheVaccineTurnsUp() {
     VacinasDescobertas& v = abre(t);
     t.random.push({sorte(4, 7)});  // 1000 ms
     v.BotPesqVacinas->click();
-    const struct { int sorteio; const char* vacina; bool descoberta; } ensaios[] = {
+    const struct {
+        int sorteio;
+        const char* vacina;
+        bool descoberta;
+    } ensaios[] = {
         {1, "Vacina [Bho2] -  descontaminação de água existente nos reservatórios da ORX", false},
         {3, "Vacina [Bs1hf]restabelecimento de saúde", false},
         {5, "Vacina [Bs3hmf] -  restabelecimento de saúde tanto mental como fisica", false},

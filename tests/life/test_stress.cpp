@@ -41,34 +41,57 @@ void TestStress::stressBandsAtTheirEdges_data() {
     QTest::addColumn<int>("stressDepois");
     QTest::addColumn<int>("fadigaDepois");
     const QString fica = QStringLiteral("Biblioteca");  // where the member was: unchanged
-    QTest::newRow("40, any fatigue: nothing") << 40 << 90 << fica << "Contratado" << "Activo" << 40 << 90;
-    QTest::newRow("45, fatigue 19: nothing") << 45 << 19 << fica << "Contratado" << "Activo" << 45 << 19;
-    QTest::newRow("45, fatigue 20: bathroom") << 45 << 20 << "Banheiro - Higiene pessoal" << "Activo[+]"
+    QTest::newRow("40, any fatigue: nothing") << 40 << 90 << fica << "Contratado"
+                                              << "Activo" << 40 << 90;
+    QTest::newRow("45, fatigue 19: nothing") << 45 << 19 << fica << "Contratado"
+                                             << "Activo" << 45 << 19;
+    QTest::newRow("45, fatigue 20: bathroom") << 45 << 20 << "Banheiro - Higiene pessoal"
+                                              << "Activo[+]"
                                               << "Disponivel" << 40 << 20;
-    QTest::newRow("41, fatigue 20: bathroom") << 41 << 20 << "Banheiro - Higiene pessoal" << "Activo[+]"
+    QTest::newRow("41, fatigue 20: bathroom") << 41 << 20 << "Banheiro - Higiene pessoal"
+                                              << "Activo[+]"
                                               << "Disponivel" << 36 << 20;
-    QTest::newRow("46 gym") << 46 << 30 << "Ginásio - Exercicio pessoal" << "Activo[+]" << "Disponivel" << 46 << 30;
-    QTest::newRow("50 gym") << 50 << 30 << "Ginásio - Exercicio pessoal" << "Activo[+]" << "Disponivel" << 50 << 30;
-    QTest::newRow("51 corridor 3") << 51 << 30 << "Corredores - Junto á area 3" << "Activo[+]" << "Disponivel" << 51
-                                   << 30;
-    QTest::newRow("55 corridor 3") << 55 << 30 << "Corredores - Junto á area 3" << "Activo[+]" << "Disponivel" << 55
-                                   << 30;
-    QTest::newRow("56 common room") << 56 << 30 << "Sala de Convivio" << "Activo[+]" << "Fatigado" << 56 << 28;
-    QTest::newRow("60 common room, fatigue 1") << 60 << 1 << "Sala de Convivio" << "Activo[+]" << "Fatigado" << 60
-                                               << -1;
-    QTest::newRow("61 corridor 4") << 61 << 30 << "Corredores - Junto á area 4" << "Activo[-]" << "Fatigado" << 61
-                                   << 30;
-    QTest::newRow("65 corridor 4") << 65 << 30 << "Corredores - Junto á area 4" << "Activo[-]" << "Fatigado" << 65
-                                   << 30;
-    QTest::newRow("66 talking") << 66 << 30 << "Corredores - conversando" << "Activo[-]" << "Esgotado" << 66 << 30;
-    QTest::newRow("70 talking") << 70 << 30 << "Corredores - conversando" << "Activo[-]" << "Esgotado" << 70 << 30;
-    QTest::newRow("71 rest room") << 71 << 30 << "Sala-Repouso/Refeitorio" << "Indisponivel" << "Esgotado" << 71
-                                  << 28;
-    QTest::newRow("80 rest room") << 80 << 30 << "Sala-Repouso/Refeitorio" << "Indisponivel" << "Esgotado" << 80
-                                  << 28;
-    QTest::newRow("81, fatigue 20: bathroom") << 81 << 20 << "Banheiro - Higiene pessoal" << "Activo[+]"
+    QTest::newRow("46 gym") << 46 << 30 << "Ginásio - Exercicio pessoal"
+                            << "Activo[+]"
+                            << "Disponivel" << 46 << 30;
+    QTest::newRow("50 gym") << 50 << 30 << "Ginásio - Exercicio pessoal"
+                            << "Activo[+]"
+                            << "Disponivel" << 50 << 30;
+    QTest::newRow("51 corridor 3") << 51 << 30 << "Corredores - Junto á area 3"
+                                   << "Activo[+]"
+                                   << "Disponivel" << 51 << 30;
+    QTest::newRow("55 corridor 3") << 55 << 30 << "Corredores - Junto á area 3"
+                                   << "Activo[+]"
+                                   << "Disponivel" << 55 << 30;
+    QTest::newRow("56 common room") << 56 << 30 << "Sala de Convivio"
+                                    << "Activo[+]"
+                                    << "Fatigado" << 56 << 28;
+    QTest::newRow("60 common room, fatigue 1") << 60 << 1 << "Sala de Convivio"
+                                               << "Activo[+]"
+                                               << "Fatigado" << 60 << -1;
+    QTest::newRow("61 corridor 4") << 61 << 30 << "Corredores - Junto á area 4"
+                                   << "Activo[-]"
+                                   << "Fatigado" << 61 << 30;
+    QTest::newRow("65 corridor 4") << 65 << 30 << "Corredores - Junto á area 4"
+                                   << "Activo[-]"
+                                   << "Fatigado" << 65 << 30;
+    QTest::newRow("66 talking") << 66 << 30 << "Corredores - conversando"
+                                << "Activo[-]"
+                                << "Esgotado" << 66 << 30;
+    QTest::newRow("70 talking") << 70 << 30 << "Corredores - conversando"
+                                << "Activo[-]"
+                                << "Esgotado" << 70 << 30;
+    QTest::newRow("71 rest room") << 71 << 30 << "Sala-Repouso/Refeitorio"
+                                  << "Indisponivel"
+                                  << "Esgotado" << 71 << 28;
+    QTest::newRow("80 rest room") << 80 << 30 << "Sala-Repouso/Refeitorio"
+                                  << "Indisponivel"
+                                  << "Esgotado" << 80 << 28;
+    QTest::newRow("81, fatigue 20: bathroom") << 81 << 20 << "Banheiro - Higiene pessoal"
+                                              << "Activo[+]"
                                               << "Disponivel" << 76 << 20;
-    QTest::newRow("81, fatigue 19: nothing") << 81 << 19 << fica << "Contratado" << "Activo" << 81 << 19;
+    QTest::newRow("81, fatigue 19: nothing") << 81 << 19 << fica << "Contratado"
+                                             << "Activo" << 81 << 19;
 }
 
 void TestStress::stressBandsAtTheirEdges() {
@@ -107,8 +130,8 @@ void TestStress::burnoutOfTheSupervisedPosts_data() {
     QTest::newRow("navigation at 95") << kNavegacao << 95 << 0
                                       << "O Piloto: Rui Está com um esgotamento - Navegação sem supervisão." << false
                                       << true;
-    QTest::newRow("navigation at 81, tired: the bathroom first") << kNavegacao << 81 << 20 << QString() << false
-                                                                 << false;
+    QTest::newRow("navigation at 81, tired: the bathroom first")
+        << kNavegacao << 81 << 20 << QString() << false << false;
     QTest::newRow("navigation at 62: a band, the post left") << kNavegacao << 62 << 0 << QString() << false << false;
     QTest::newRow("navigation at 75: a band, the post left") << kNavegacao << 75 << 0 << QString() << false << false;
 }
@@ -149,20 +172,27 @@ void TestStress::theDeadAreMarkedAndGetNoBand_data() {
     QTest::addColumn<bool>("semPainel");
     QTest::addColumn<bool>("semNavegacao");
     QTest::newRow("systems engineer")
-        << "Eng. Sistemas" << "Camara Mortuaria" << "Indisponivel"
+        << "Eng. Sistemas"
+        << "Camara Mortuaria"
+        << "Indisponivel"
         << "O Eng. Sistemas: Rui Faleceu - Sistema da Nave sem supervisão. É necessário entregar o corpo para a ORX "
            "proceder aos devidos procedimentos ! "
         << true << false;
-    QTest::newRow("pilot") << "Piloto" << "Camara Mortuaria" << "Indisponivel"
+    QTest::newRow("pilot") << "Piloto"
+                           << "Camara Mortuaria"
+                           << "Indisponivel"
                            << "O Piloto: Rui Faleceu - Nave descontrolada - situação critica. Deve entregar o corpo "
                               "para a ORX efectuar as devidas serimonias."
                            << false << true;
-    QTest::newRow("co-pilot") << "Co-Piloto" << "Camara Mortuaria" << "Indisponivel"
+    QTest::newRow("co-pilot") << "Co-Piloto"
+                              << "Camara Mortuaria"
+                              << "Indisponivel"
                               << "O Piloto: Rui Faleceu - Nave descontrolada - situação critica. Deve entregar o "
                                  "corpo para a ORX efectuar as devidas serimonias."
                               << false << true;
-    QTest::newRow("commander keeps his post") << "Comandante" << "Biblioteca" << "Contratado" << QString() << false
-                                              << false;
+    QTest::newRow("commander keeps his post") << "Comandante"
+                                              << "Biblioteca"
+                                              << "Contratado" << QString() << false << false;
 }
 
 // Stress 75 would give a band: a dead row gets none.
@@ -225,10 +255,10 @@ void TestStress::theLaterDeathsMessageIsLeft() {
 void TestStress::theRestPosts() {
     Vida g;
     g.junta({QStringLiteral("Quarto"), QStringLiteral("Geologo"), QStringLiteral("Quartos [Descanso]"), 70, 10, 50});
-    g.junta({QStringLiteral("Natureza"), QStringLiteral("Piloto"), QStringLiteral("A descontrair no [Mod.Natureza]"), 70,
-             44, 50});
-    g.junta({QStringLiteral("Lazer"), QStringLiteral("Medicina"), QStringLiteral("em lazer no [Mod. Recreativo]"), 99, 30,
-             50});
+    g.junta({QStringLiteral("Natureza"), QStringLiteral("Piloto"), QStringLiteral("A descontrair no [Mod.Natureza]"),
+             70, 44, 50});
+    g.junta({QStringLiteral("Lazer"), QStringLiteral("Medicina"), QStringLiteral("em lazer no [Mod. Recreativo]"), 99,
+             30, 50});
     g.vida().AntiStress();
     const life_test::Linha q = g.membro(QStringLiteral("Quarto"));
     QCOMPARE(q.n("Stress"), 8);
@@ -269,8 +299,8 @@ void TestStress::twoInTheRoomsOnlyTheFirstRests() {
 // The dead are neither rested nor healed, and do not keep the living behind them from it.
 void TestStress::aBodyAtARestPostIsPassedBy() {
     Vida g;
-    Membro corpo{QStringLiteral("Corpo"), QStringLiteral("Geologo"), QStringLiteral("em lazer no [Mod. Recreativo]"), 0,
-                 0, 0};
+    Membro corpo{
+        QStringLiteral("Corpo"), QStringLiteral("Geologo"), QStringLiteral("em lazer no [Mod. Recreativo]"), 0, 0, 0};
     corpo.statusB = QStringLiteral("Morto");
     g.junta(corpo);
     g.junta({QStringLiteral("Vivo"), QStringLiteral("Piloto"), QStringLiteral("em lazer no [Mod. Recreativo]"), 60, 30,

@@ -25,13 +25,17 @@ void TestVirus::contagionDrawsTheVirus_data() {
     QTest::addColumn<int>("sorteio");
     QTest::addColumn<QString>("codigo");
     QTest::addColumn<QString>("relatorio");
-    QTest::newRow("1 Bho2") << 1 << "Bho2" << "Virus [Bho2] - Esta bactéria contamina os reservatórios de água na ORX";
+    QTest::newRow("1 Bho2") << 1 << "Bho2"
+                            << "Virus [Bho2] - Esta bactéria contamina os reservatórios de água na ORX";
     QTest::newRow("2 Bvh1") << 2 << "Bvh1"
                             << "Virus [Bvh1] - Esta bactéria contamina os reservatórios alimentares na ORX";
-    QTest::newRow("3 Bs1hf") << 3 << "Bs1hf" << "Virus [Bs1hf] - Esta bactéria afecta a saúde fisica da sua tripulação";
-    QTest::newRow("4 Bs2hm") << 4 << "Bs2hm" << "Virus [Bs2hm] - Esta bactéria afecta a saúde mental da sua tripulação";
-    QTest::newRow("5 Bs3hmf") << 5 << "Bs3hmf"
-                              << "Virus [Bs3hmf] - Esta bactéria debilita drásticamente a saúde tanto mental como fisica";
+    QTest::newRow("3 Bs1hf") << 3 << "Bs1hf"
+                             << "Virus [Bs1hf] - Esta bactéria afecta a saúde fisica da sua tripulação";
+    QTest::newRow("4 Bs2hm") << 4 << "Bs2hm"
+                             << "Virus [Bs2hm] - Esta bactéria afecta a saúde mental da sua tripulação";
+    QTest::newRow("5 Bs3hmf")
+        << 5 << "Bs3hmf"
+        << "Virus [Bs3hmf] - Esta bactéria debilita drásticamente a saúde tanto mental como fisica";
 }
 
 void TestVirus::contagionDrawsTheVirus() {
@@ -74,8 +78,8 @@ void TestVirus::storeVirusesEmptyTheStationStores() {
     QFETCH(int, vitaminas);
     QFETCH(QString, estado);
     Vida g;
-    g.insert(QStringLiteral("Contratados"), testing_support::crewRow(QStringLiteral("Ana"), QStringLiteral("Piloto"),
-                                                                      QStringLiteral("A Bordo"), 30));
+    g.insert(QStringLiteral("Contratados"),
+             testing_support::crewRow(QStringLiteral("Ana"), QStringLiteral("Piloto"), QStringLiteral("A Bordo"), 30));
     g.d().exec("UPDATE StocksORX SET Agua = 40, Vitaminas = 70, Oxigenio = 90");
     g.vars.VirusABordo = 1;
     g.vars.CodigoVirus = codigo;
@@ -103,20 +107,26 @@ void TestVirus::crewVirusesStrikeTheDrawnProfession_data() {
     QTest::addColumn<QString>("area");
     QTest::addColumn<QString>("estado");
     // a pilot at 3 is raised to 10: the virus sets the values, up or down
-    QTest::newRow("Bs1hf pilot") << "Bs1hf" << "Piloto" << 5 << 4 << 10 << 10 << 5 << "Ginásio - desmaiado"
+    QTest::newRow("Bs1hf pilot") << "Bs1hf"
+                                 << "Piloto" << 5 << 4 << 10 << 10 << 5 << "Ginásio - desmaiado"
                                  << "Contaminação da tripulação - [virus: Bs1hf]";
-    QTest::newRow("Bs2hm engineer") << "Bs2hm" << "Eng. Sistemas" << 1 << 1 << 55 << 85 << 12
-                                    << "Refeitorio - combalido" << "Contaminação da tripulação - [virus: Bs2hm]";
-    QTest::newRow("Bs3hmf commander") << "Bs3hmf" << "Comandante" << 7 << 7 << 5 << 100 << 0
-                                      << "Bloco Médico - em espera..." << "Contaminação da tripulação - [virus: Bs3hmf]";
-    QTest::newRow("Bs1hf naval") << "Bs1hf" << "Eng. Naval" << 6 << 2 << 10 << 10 << 5
-                                 << "Bar - com sintomas estranhos" << "Contaminação da tripulação - [virus: Bs1hf]";
-    QTest::newRow("Bs2hm co-pilot") << "Bs2hm" << "Co-Piloto" << 4 << 3 << 55 << 85 << 12
-                                    << "Quarto - com febres altas" << "Contaminação da tripulação - [virus: Bs2hm]";
-    QTest::newRow("Bs3hmf scientist") << "Bs3hmf" << "Cientista" << 3 << 5 << 5 << 100 << 0
-                                      << "Ponte Comando - a dormir" << "Contaminação da tripulação - [virus: Bs3hmf]";
-    QTest::newRow("Bs1hf medic") << "Bs1hf" << "Medicina" << 2 << 6 << 10 << 10 << 5
-                                 << "Dispensário - a procura de medicamentos"
+    QTest::newRow("Bs2hm engineer") << "Bs2hm"
+                                    << "Eng. Sistemas" << 1 << 1 << 55 << 85 << 12 << "Refeitorio - combalido"
+                                    << "Contaminação da tripulação - [virus: Bs2hm]";
+    QTest::newRow("Bs3hmf commander") << "Bs3hmf"
+                                      << "Comandante" << 7 << 7 << 5 << 100 << 0 << "Bloco Médico - em espera..."
+                                      << "Contaminação da tripulação - [virus: Bs3hmf]";
+    QTest::newRow("Bs1hf naval") << "Bs1hf"
+                                 << "Eng. Naval" << 6 << 2 << 10 << 10 << 5 << "Bar - com sintomas estranhos"
+                                 << "Contaminação da tripulação - [virus: Bs1hf]";
+    QTest::newRow("Bs2hm co-pilot") << "Bs2hm"
+                                    << "Co-Piloto" << 4 << 3 << 55 << 85 << 12 << "Quarto - com febres altas"
+                                    << "Contaminação da tripulação - [virus: Bs2hm]";
+    QTest::newRow("Bs3hmf scientist") << "Bs3hmf"
+                                      << "Cientista" << 3 << 5 << 5 << 100 << 0 << "Ponte Comando - a dormir"
+                                      << "Contaminação da tripulação - [virus: Bs3hmf]";
+    QTest::newRow("Bs1hf medic") << "Bs1hf"
+                                 << "Medicina" << 2 << 6 << 10 << 10 << 5 << "Dispensário - a procura de medicamentos"
                                  << "Contaminação da tripulação - [virus: Bs1hf]";
 }
 
