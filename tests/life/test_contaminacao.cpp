@@ -1,11 +1,11 @@
 // Radioactivity aboard: each contaminated day one member of ten professions loses health in a
 // contaminated area, and one whose health is gone dies; a chemical engineer at decontamination
 // or the "DES" artefact ends it.
-#include "LifeTestKit.h"
+#include "CrewLifeKit.h"
 #include <QtTest>
 
-using life_test::Membro;
-using life_test::Vida;
+using vida_test::Membro;
+using vida_test::Vida;
 
 namespace {
 
@@ -60,7 +60,7 @@ void TestContaminacao::eachDrawStrikesItsProfessionInItsArea() {
     g.sorteios({{sorteio, 10}});
     g.vida().AreaContaminada();
     QVERIFY(g.sorteiosGastos());
-    const life_test::Linha a = g.membro(QStringLiteral("Alvo"));
+    const vida_test::Linha a = g.membro(QStringLiteral("Alvo"));
     QCOMPARE(a.n("Saude"), -5);
     QCOMPARE(a.s("Area"), area);
     QCOMPARE(a.s("StatusB"), QStringLiteral("Activo"));
@@ -76,13 +76,13 @@ void TestContaminacao::aMemberWithoutHealthDiesInTheArea() {
              40, 50});
     g.sorteios({{5, 10}});
     g.vida().AreaContaminada();
-    const life_test::Linha a = g.membro(QStringLiteral("Ana Piloto"));
+    const vida_test::Linha a = g.membro(QStringLiteral("Ana Piloto"));
     QCOMPARE(a.s("StatusB"), QStringLiteral("Morto"));
     QCOMPARE(a.s("Area"), QStringLiteral("CPU2 - Area contaminada [Radiactividade]"));
     QCOMPARE(a.n("Saude"), -5);
     QCOMPARE(a.n("Stress"), 40);
     QCOMPARE(a.n("Fadiga"), 50);
-    const life_test::Linha m = g.disponivel(QStringLiteral("Ana Piloto"));
+    const vida_test::Linha m = g.disponivel(QStringLiteral("Ana Piloto"));
     QVERIFY(m.existe());
     QCOMPARE(m.s("StatusA"), QStringLiteral("Falecido"));
     QCOMPARE(m.s("Area"), QStringLiteral("ORX - Morgue"));
@@ -103,7 +103,7 @@ void TestContaminacao::aBodyDrawnAgainIsRegisteredAgainWhereItLies() {
     const int pool = g.linhas("Disponiveis");
     g.sorteios({{7, 10}});
     g.vida().AreaContaminada();
-    const life_test::Linha a = g.membro(QStringLiteral("Corpo"));
+    const vida_test::Linha a = g.membro(QStringLiteral("Corpo"));
     QCOMPARE(a.s("StatusB"), QStringLiteral("Morto"));
     QCOMPARE(a.s("Area"), QStringLiteral("Camara Mortuaria"));
     QCOMPARE(g.disponivel(QStringLiteral("Corpo")).s("StatusA"), QStringLiteral("Falecido"));

@@ -1,10 +1,10 @@
 // The month's specialist: the eighteen leave the station's pool, and the one drawn comes back
 // to it fresh, unless he serves aboard.
-#include "LifeTestKit.h"
+#include "CrewLifeKit.h"
 #include <QtTest>
 
-using life_test::Membro;
-using life_test::Vida;
+using vida_test::Membro;
+using vida_test::Vida;
 
 namespace {
 
@@ -73,7 +73,7 @@ void TestEspecialistas::eachOfTheEighteenArrives() {
     g.sorteios({{sorteio, 18}});
     g.vida().SubstituiExpecialistas();
     QVERIFY(g.sorteiosGastos());
-    const life_test::Linha d = g.disponivel(nome);
+    const vida_test::Linha d = g.disponivel(nome);
     QVERIFY(d.existe());
     QCOMPARE(d.s("Profissao"), QString::fromUtf8(e.profissao));
     QCOMPARE(d.n("Valor"), e.valor);
@@ -144,7 +144,7 @@ void TestEspecialistas::lastMonthsArrivalComesBackFresh() {
     g.muda("Disponiveis", "IndNomDisp", QStringLiteral("Henrik Wolter"), "StatusA", QStringLiteral("Contratado"));
     g.sorteios({{15, 18}});
     g.vida().SubstituiExpecialistas();
-    const life_test::Linha d = g.disponivel(QStringLiteral("Henrik Wolter"));
+    const vida_test::Linha d = g.disponivel(QStringLiteral("Henrik Wolter"));
     QCOMPARE(d.n("Stress"), 0);
     QCOMPARE(d.s("StatusA"), QStringLiteral("Disponivel"));
     QCOMPARE(quantosDosDezoito(g), 1);

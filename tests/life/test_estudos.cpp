@@ -1,11 +1,11 @@
 // The specialists' studies: each works for the crew only while the first of his profession
 // holds his own study post, alive.
-#include "LifeTestKit.h"
+#include "CrewLifeKit.h"
 #include <QtTest>
 #include <functional>
 
-using life_test::Membro;
-using life_test::Vida;
+using vida_test::Membro;
+using vida_test::Vida;
 
 namespace {
 

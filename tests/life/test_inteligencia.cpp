@@ -1,10 +1,10 @@
 // The crew's growth: self-care of the clever in poor health, the monthly study, experience for
 // portal discoveries, the jump interval from the pilots' experience, the commander's library.
-#include "LifeTestKit.h"
+#include "CrewLifeKit.h"
 #include <QtTest>
 
-using life_test::Membro;
-using life_test::Vida;
+using vida_test::Membro;
+using vida_test::Vida;
 
 namespace {
 
@@ -58,7 +58,7 @@ void TestInteligencia::selfCareOnlyForTheCleverInPoorHealth() {
     g.sorteios({{2, 6}, {5, 7}, {4, 6}});  // "Medicina", the fifth place, a gain of 8
     g.vida().ActivoQI();
     QVERIFY(g.sorteiosGastos());
-    const life_test::Linha a = g.membro(QStringLiteral("Ana"));
+    const vida_test::Linha a = g.membro(QStringLiteral("Ana"));
     QCOMPARE(a.n("Saude"), trata ? saude + 8 : saude);
     QCOMPARE(a.s("Area"), trata ? QStringLiteral("Em repouso por indicação médica") : QStringLiteral("A Bordo"));
     QCOMPARE(a.s("StatusB"), trata ? QStringLiteral("Activo") : statusB);
@@ -81,7 +81,7 @@ void TestInteligencia::selfCarePlacesAndGains() {
         const int lugar = p == 6 ? 7 : p;
         g.sorteios({{p, 6}, {lugar, 7}, {p, 6}});
         g.vida().ActivoQI();
-        const life_test::Linha a = g.membro(QStringLiteral("Alvo"));
+        const vida_test::Linha a = g.membro(QStringLiteral("Alvo"));
         QCOMPARE(a.n("Saude"), 20 + ganhos[p - 1]);
         QCOMPARE(a.s("Area"), QString::fromUtf8(lugares[lugar - 1]));
     }
@@ -95,7 +95,7 @@ void TestInteligencia::aProfessionNobodyHoldsStillTakesItsDraws() {
     g.vida().AumentaQI();
     g.vida().AtribuiExp();
     QVERIFY(g.sorteiosGastos());
-    const life_test::Linha a = g.membro(QStringLiteral("Ana"));
+    const vida_test::Linha a = g.membro(QStringLiteral("Ana"));
     QCOMPARE(a.n("Saude"), 10);
     QCOMPARE(a.n("QI"), 90);
     QCOMPARE(a.n("ExpTrip"), 0);
@@ -137,7 +137,7 @@ void TestInteligencia::monthlyStudy() {
     g.sorteios({{6, 6}, {lugar, 7}, {par, 6}});
     g.vida().AumentaQI();
     QVERIFY(g.sorteiosGastos());
-    const life_test::Linha e = g.membro(QStringLiteral("Eng"));
+    const vida_test::Linha e = g.membro(QStringLiteral("Eng"));
     QCOMPARE(e.n("QI"), qiDepois);
     QCOMPARE(e.n("Fadiga"), fadigaDepois);
     QCOMPARE(e.s("Area"), area);

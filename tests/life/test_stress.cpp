@@ -1,10 +1,10 @@
 // The daily crew pass by stress and the three rest posts: where each member spends the day
 // and in what state, the dead marked, and what losing the systems engineer or a pilot costs.
-#include "LifeTestKit.h"
+#include "CrewLifeKit.h"
 #include <QtTest>
 
-using life_test::Membro;
-using life_test::Vida;
+using vida_test::Membro;
+using vida_test::Vida;
 
 namespace {
 
@@ -106,7 +106,7 @@ void TestStress::stressBandsAtTheirEdges() {
     g.junta({QStringLiteral("Ana"), QStringLiteral("Geologo"), QStringLiteral("Biblioteca"), 70, stress, fadiga});
     const double energia = g.vars.NivelEnergia;
     g.vida().NiveisVida();
-    const life_test::Linha a = g.membro(QStringLiteral("Ana"));
+    const vida_test::Linha a = g.membro(QStringLiteral("Ana"));
     QCOMPARE(a.s("Area"), area);
     QCOMPARE(a.s("StatusA"), statusA);
     QCOMPARE(a.s("StatusB"), statusB);
@@ -154,7 +154,7 @@ void TestStress::burnoutOfTheSupervisedPosts() {
     QCOMPARE(g.f().PanelAvisoRuptura->Visible(), !semPainel);
     QCOMPARE(g.vars.NivelEnergia, semNavegacao ? 55.0 : 60.0);
     QCOMPARE(deriva(g), semNavegacao);
-    const life_test::Linha r = g.membro(QStringLiteral("Rui"));
+    const vida_test::Linha r = g.membro(QStringLiteral("Rui"));
     if (!mensagem.isEmpty()) {
         QCOMPARE(r.s("Area"), area);
         QCOMPARE(r.n("Stress"), stress);
@@ -210,7 +210,7 @@ void TestStress::theDeadAreMarkedAndGetNoBand() {
     const QString antes = g.f().MsgStatus->Caption();
     for (int dia = 0; dia < 2; ++dia) {  // repeated every day while the body is aboard
         g.vida().NiveisVida();
-        const life_test::Linha r = g.membro(QStringLiteral("Rui"));
+        const vida_test::Linha r = g.membro(QStringLiteral("Rui"));
         QCOMPARE(r.s("StatusB"), QStringLiteral("Morto"));
         QCOMPARE(r.s("Area"), area);
         QCOMPARE(r.s("StatusA"), statusA);
@@ -232,7 +232,7 @@ void TestStress::aMarkedBodyIsNeverSentAnywhere() {
     corpo.statusB = QStringLiteral("Morto");
     g.junta(corpo);
     g.vida().NiveisVida();
-    const life_test::Linha c = g.membro(QStringLiteral("Corpo"));
+    const vida_test::Linha c = g.membro(QStringLiteral("Corpo"));
     QCOMPARE(c.s("StatusB"), QStringLiteral("Morto"));
     QCOMPARE(c.s("Area"), QStringLiteral("Biblioteca"));
     QCOMPARE(c.n("Saude"), 0);
@@ -260,14 +260,14 @@ void TestStress::theRestPosts() {
     g.junta({QStringLiteral("Lazer"), QStringLiteral("Medicina"), QStringLiteral("em lazer no [Mod. Recreativo]"), 99,
              30, 50});
     g.vida().AntiStress();
-    const life_test::Linha q = g.membro(QStringLiteral("Quarto"));
+    const vida_test::Linha q = g.membro(QStringLiteral("Quarto"));
     QCOMPARE(q.n("Stress"), 8);
     QCOMPARE(q.s("Area"), QStringLiteral("Quartos [Descanso]"));
-    const life_test::Linha n = g.membro(QStringLiteral("Natureza"));
+    const vida_test::Linha n = g.membro(QStringLiteral("Natureza"));
     QCOMPARE(n.s("Area"), QStringLiteral("Mod. Natureza - [Tripulante Restabelecido]"));
     QCOMPARE(n.n("Stress"), 0);
     QCOMPARE(n.n("Fadiga"), 50);
-    const life_test::Linha l = g.membro(QStringLiteral("Lazer"));
+    const vida_test::Linha l = g.membro(QStringLiteral("Lazer"));
     QCOMPARE(l.s("Area"), QStringLiteral("Mod. Recreativo - [Tripulante Restabelecido]"));
     QCOMPARE(l.n("Saude"), 101);
     QCOMPARE(l.n("Fadiga"), 0);
@@ -306,10 +306,10 @@ void TestStress::aBodyAtARestPostIsPassedBy() {
     g.junta({QStringLiteral("Vivo"), QStringLiteral("Piloto"), QStringLiteral("em lazer no [Mod. Recreativo]"), 60, 30,
              40});
     g.vida().AntiStress();
-    const life_test::Linha c = g.membro(QStringLiteral("Corpo"));
+    const vida_test::Linha c = g.membro(QStringLiteral("Corpo"));
     QCOMPARE(c.n("Saude"), 0);
     QCOMPARE(c.s("Area"), QStringLiteral("em lazer no [Mod. Recreativo]"));
-    const life_test::Linha v = g.membro(QStringLiteral("Vivo"));
+    const vida_test::Linha v = g.membro(QStringLiteral("Vivo"));
     QCOMPARE(v.n("Saude"), 62);
     QCOMPARE(v.s("Area"), QStringLiteral("Mod. Recreativo - [Tripulante Restabelecido]"));
 }

@@ -1,10 +1,10 @@
 // Infections: the day's random event brings a virus, and each day until the vaccine it empties
 // one of the station's stores or strikes the first crew member of a drawn profession.
-#include "LifeTestKit.h"
+#include "CrewLifeKit.h"
 #include <QtTest>
 
-using life_test::Membro;
-using life_test::Vida;
+using vida_test::Membro;
+using vida_test::Vida;
 
 class TestVirus : public QObject {
     Q_OBJECT
@@ -86,7 +86,7 @@ void TestVirus::storeVirusesEmptyTheStationStores() {
     const int antes = g.random.draws;
     for (int dia = 0; dia < 2; ++dia) {
         g.vida().VirusActivo();
-        const life_test::Linha orx = g.unica("StocksORX");
+        const vida_test::Linha orx = g.unica("StocksORX");
         QCOMPARE(orx.n("Agua"), agua);
         QCOMPARE(orx.n("Vitaminas"), vitaminas);
         QCOMPARE(orx.n("Oxigenio"), 90);
@@ -148,7 +148,7 @@ void TestVirus::crewVirusesStrikeTheDrawnProfession() {
     g.sorteios({{sorteioProfissao, 7}, {sorteioSintoma, 7}});
     g.vida().VirusActivo();
     QVERIFY(g.sorteiosGastos());
-    const life_test::Linha v = g.membro(QStringLiteral("Vitima"));
+    const vida_test::Linha v = g.membro(QStringLiteral("Vitima"));
     QCOMPARE(v.n("Saude"), saude);
     QCOMPARE(v.n("Stress"), stress);
     QCOMPARE(v.n("Fadiga"), fadiga);
@@ -174,7 +174,7 @@ void TestVirus::theFirstOfTheProfessionDeadShieldsTheOthers() {
     g.sorteios({{3, 7}, {2, 7}});
     g.vida().VirusActivo();
     QVERIFY(g.sorteiosGastos());
-    const life_test::Linha c = g.membro(QStringLiteral("Corpo"));
+    const vida_test::Linha c = g.membro(QStringLiteral("Corpo"));
     QCOMPARE(c.n("Saude"), 0);
     QCOMPARE(c.s("Area"), QStringLiteral("Camara Mortuaria"));
     QCOMPARE(c.s("StatusB"), QStringLiteral("Morto"));

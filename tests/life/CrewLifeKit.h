@@ -3,15 +3,14 @@
 // crew life (and the sector objects and timers the navigation makes) on a fixture database,
 // crew rows written straight into the file, rows read back as stored, and draws scripted by
 // the whole number they must give.
-#include "flight/FlightTestKit.h"
+#include "ModulosKit.h"
 #include "life/CrewLife.h"
 #include <QVariantMap>
 #include <stdexcept>
 
-namespace life_test {
+namespace vida_test {
 
-// The uniform number that the draw Int(k * Rnd + 1) turns into n.
-inline double sorte(int n, int k) { return (n - 0.5) / k; }
+using economia_test::sorte;  // the uniform number that the draw Int(k * Rnd + 1) turns into n
 
 struct Membro {
     QString nome;
@@ -36,17 +35,13 @@ struct Linha {
 
 // The flight screen with the real crew life; the navigation makes its objects and timers and
 // runs nothing.
-class RotasVida : public RotasNavegacao {
-public:
-    explicit RotasVida(ui::GameContext& c)
-        : RotasNavegacao(
-              c,
-              [](RotasNavegacao& f) { return std::make_unique<flight_test::TracedNavigation>(f, [](const char*) {}); },
-              [](RotasNavegacao& f) { return std::make_unique<CrewLife>(f); }) {}
-};
+using RotasVida = modulos_test::VooModulos;
 
 struct Vida : flight_test::Voo<RotasVida> {
-    Vida() { random.script.clear(); }
+    Vida() {
+        random.script.clear();
+        f().navegacao.clear();
+    }
 
     CrewLife& vida() { return dynamic_cast<CrewLife&>(f().crewLife()); }
 
@@ -100,4 +95,4 @@ struct Vida : flight_test::Voo<RotasVida> {
     bool tocou(int id) const { return std::find(sound.played.begin(), sound.played.end(), id) != sound.played.end(); }
 };
 
-}  // namespace life_test
+}  // namespace vida_test
