@@ -165,6 +165,12 @@ void Form::paintBackground(QPainter& p, const QRect& dirty) {
     if (!drawing_.isNull()) p.drawImage(r.topLeft(), drawing_, r);
 }
 
+QColor Form::Point(double x, double y) const {
+    const QPoint at(twipsToPx(scale_.toTwipsX(x)), twipsToPx(scale_.toTwipsY(y)));
+    if (drawing_.valid(at) && qAlpha(drawing_.pixel(at)) != 0) return drawing_.pixelColor(at);
+    return backColor_;
+}
+
 void Form::PSet(double x, double y, const QColor& colour) {
     if (!window_) return;
     const QPoint at(twipsToPx(scale_.toTwipsX(x)), twipsToPx(scale_.toTwipsY(y)));

@@ -89,6 +89,8 @@ public:
     // One point on the form's own drawing surface, under its controls, at a place in the
     // form's units; the surface keeps what was drawn on it until the window closes.
     void PSet(double x, double y, const QColor& colour);
+    // What the surface shows there: a drawn point's colour, else the form's back colour.
+    QColor Point(double x, double y) const;
 
     // Events of the form itself
     std::function<void(int& keyCode, int shift)> KeyDown;
