@@ -165,53 +165,69 @@ void BareQtWindow(benchmark::State& state) {
     for (auto _ : state) regista(state, "bare", cpuDuranteLaco(kSegundos * 1000));
 }
 
-// The same window whose timers do in plain Qt what the idle flight screen shows: the help
-// line moved 0.1 cm and brightened every 16 ms over the sector picture, the footer's next
-// picture cell every 850 ms.
-void BareQtSameWork(benchmark::State& state) {
+// The bare window of the comparisons doing in plain Qt what the idle flight screen shows: a
+// background picture, the help line moved 0.1 cm and brightened every 16 ms, the footer's next
+// picture cell every 850 ms, and the clock's and the lamps' timers; a scene adds its own.
+struct BareFrame {
     QWidget janela;
-    janela.resize(796, 583);
-    QPalette negro = janela.palette();
-    negro.setColor(QPalette::Window, Qt::black);
-    janela.setPalette(negro);
-    janela.setAutoFillBackground(true);
-    auto* fundo = new QLabel(&janela);
-    QImage estrelas(800, 480, QImage::Format_RGB32);
-    estrelas.fill(QColor(4, 6, 20));
-    fundo->setPixmap(QPixmap::fromImage(estrelas));
-    fundo->setGeometry(0, 0, 800, 480);
-    auto* linha = new QLabel(QStringLiteral("Consulte o dia 1 no Diário de bordo para obter ajuda."), &janela);
-    linha->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
-    linha->setGeometry(103, -1, 391, 17);
-    auto* celula = new QLabel(&janela);
-    celula->setGeometry(593, 364, 182, 149);
+    QLabel* linha = nullptr;
+    QLabel* celula = nullptr;
     QPixmap celulas[2] = {QPixmap(182, 149), QPixmap(182, 149)};
-    celulas[0].fill(Qt::darkBlue);
-    celulas[1].fill(Qt::darkCyan);
-    janela.show();
     double x = 103 * 15.0 / 567.0;
     int cor = 0, n = 0;
-    auto relogio = [&](int intervalo, std::function<void()> f) {
+
+    explicit BareFrame(const QPixmap& fundoPicture) {
+        janela.resize(796, 583);
+        QPalette negro = janela.palette();
+        negro.setColor(QPalette::Window, Qt::black);
+        janela.setPalette(negro);
+        janela.setAutoFillBackground(true);
+        auto* fundo = new QLabel(&janela);
+        fundo->setPixmap(fundoPicture);
+        fundo->setGeometry(0, 0, 800, 480);
+    }
+    // The help line and the footer over whatever the scene put on the background.
+    void start() {
+        linha = new QLabel(QStringLiteral("Consulte o dia 1 no Diário de bordo para obter ajuda."), &janela);
+        linha->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+        linha->setGeometry(103, -1, 391, 17);
+        celula = new QLabel(&janela);
+        celula->setGeometry(593, 364, 182, 149);
+        celulas[0].fill(Qt::darkBlue);
+        celulas[1].fill(Qt::darkCyan);
+        janela.show();
+        relogio(1000, [] {});
+        relogio(ui::Timer::kFloorMs, [this] {
+            x = x > 14.5 ? -391 * 15.0 / 567.0 : x + 0.1;
+            linha->move(int(std::lround(x * 567.0 / 15.0)), -1);
+            cor = cor >= 255 ? 5 : cor + 5;
+            QPalette p = linha->palette();
+            p.setColor(QPalette::WindowText, QColor(cor, cor, cor));
+            linha->setPalette(p);
+        });
+        relogio(850, [this] { celula->setPixmap(celulas[++n % 2]); });
+        relogio(100, [] {});
+    }
+    void relogio(int intervalo, std::function<void()> f) {
         auto* t = new QTimer(&janela);
         t->setTimerType(Qt::PreciseTimer);
-        QObject::connect(t, &QTimer::timeout, f);
+        QObject::connect(t, &QTimer::timeout, std::move(f));
         t->start(intervalo);
-    };
-    relogio(1000, [] {});
-    relogio(ui::Timer::kFloorMs, [&] {
-        x = x > 14.5 ? -391 * 15.0 / 567.0 : x + 0.1;
-        linha->move(int(std::lround(x * 567.0 / 15.0)), -1);
-        cor = cor >= 255 ? 5 : cor + 5;
-        QPalette p = linha->palette();
-        p.setColor(QPalette::WindowText, QColor(cor, cor, cor));
-        linha->setPalette(p);
-    });
-    relogio(850, [&] { celula->setPixmap(celulas[++n % 2]); });
-    relogio(100, [] {});
+    }
+};
+
+QPixmap darkSky() {
+    QImage estrelas(800, 480, QImage::Format_RGB32);
+    estrelas.fill(QColor(4, 6, 20));
+    return QPixmap::fromImage(estrelas);
+}
+
+void BareQtSameWork(benchmark::State& state) {
+    BareFrame b(darkSky());
+    b.start();
     cpuDuranteLaco(300);
     for (auto _ : state) regista(state, "same", cpuDuranteLaco(kSegundos * 1000));
 }
-
 
 // ---- The sector alive ---------------------------------------------------------------------------
 
@@ -254,15 +270,7 @@ void FlightSectorAlive(benchmark::State& state) {
 // 0.1 cm at their intervals and bouncing, some changing frame, the black hole turning), the
 // help line and the footer picture of BareQtSameWork.
 void BareQtSameSector(benchmark::State& state) {
-    QWidget janela;
-    janela.resize(802, 583);
-    QPalette negro = janela.palette();
-    negro.setColor(QPalette::Window, Qt::black);
-    janela.setPalette(negro);
-    janela.setAutoFillBackground(true);
-    auto* fundo = new QLabel(&janela);
-    fundo->setPixmap(media::namedPicture(QStringLiteral("RotasNavegacao/ImageGrelha")));
-    fundo->setGeometry(0, 0, 800, 480);
+    BareFrame b(media::namedPicture(QStringLiteral("RotasNavegacao/ImageGrelha")));
     auto px = [](double cm) { return int(std::lround(cm * 567.0 / 15.0)); };
     struct Objecto {
         QLabel* label;
@@ -272,59 +280,35 @@ void BareQtSameSector(benchmark::State& state) {
     std::vector<Objecto> objectos;
     int d = 0;
     for (const Mover& m : kMovers) {
-        auto* l = new QLabel(&janela);
+        auto* l = new QLabel(&b.janela);
         l->setPixmap(media::picture(864 + (d % 30)));
         l->setGeometry(px(m.left), px(m.top), 32, 32);
         objectos.push_back({l, m.left, m.top, 1 + d++ % 4});
     }
-    auto* buraco = new QLabel(&janela);
+    auto* buraco = new QLabel(&b.janela);
     buraco->setPixmap(media::picture(888));
     buraco->setGeometry(0, 0, 32, 32);
-    auto* linha = new QLabel(QStringLiteral("Consulte o dia 1 no Diário de bordo para obter ajuda."), &janela);
-    linha->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
-    linha->setGeometry(103, -1, 391, 17);
-    auto* celula = new QLabel(&janela);
-    celula->setGeometry(593, 364, 182, 149);
-    QPixmap celulas[2] = {QPixmap(182, 149), QPixmap(182, 149)};
-    celulas[0].fill(Qt::darkBlue);
-    celulas[1].fill(Qt::darkCyan);
-    janela.show();
-    auto relogio = [&](int intervalo, std::function<void()> f) {
-        auto* t = new QTimer(&janela);
-        t->setTimerType(Qt::PreciseTimer);
-        QObject::connect(t, &QTimer::timeout, f);
-        t->start(intervalo);
-    };
+    b.start();
     int fase = 0;
     for (size_t i = 0; i < objectos.size(); ++i)
-        relogio(kMovers[i].ms, [&, i] {
+        b.relogio(kMovers[i].ms, [&, i] {
             Objecto& o = objectos[i];
             const double dx = (o.dir == 2 || o.dir == 3) ? 0.1 : -0.1, dy = (o.dir >= 3) ? 0.1 : -0.1;
             o.left += dx;
             o.top += dy;
-            if (o.left <= 0 || o.left >= 18.212) o.dir = o.dir == 1 ? 2 : o.dir == 2 ? 1 : o.dir == 3 ? 4 : 3;
-            else if (o.top <= 0 || o.top >= 8.678) o.dir = o.dir == 1 ? 4 : o.dir == 4 ? 1 : o.dir == 2 ? 3 : 2;
+            if (o.left <= 0 || o.left >= 18.212)
+                o.dir = o.dir == 1 ? 2 : o.dir == 2 ? 1 : o.dir == 3 ? 4 : 3;
+            else if (o.top <= 0 || o.top >= 8.678)
+                o.dir = o.dir == 1 ? 4 : o.dir == 4 ? 1 : o.dir == 2 ? 3 : 2;
             o.label->move(px(o.left), px(o.top));
             const int frames = kMovers[i].frames;
             const QPixmap quadro = media::picture(864 + (++fase % 4));
             if (frames == 1) o.label->setPixmap(quadro);
-            for (int k = 0; k < (frames == 2 ? 2 : frames == 3 ? 3 : 0); ++k) objectos[i + size_t(k)].label->setPixmap(quadro);
+            for (int k = 0; k < (frames == 2 ? 2 : frames == 3 ? 3 : 0); ++k)
+                objectos[i + size_t(k)].label->setPixmap(quadro);
         });
     int bn = 0;
-    relogio(300, [&] { buraco->setPixmap(media::picture(888 + (++bn % 4))); });
-    double x = 103 * 15.0 / 567.0;
-    int cor = 0, n = 0;
-    relogio(1000, [] {});
-    relogio(ui::Timer::kFloorMs, [&] {
-        x = x > 14.5 ? -391 * 15.0 / 567.0 : x + 0.1;
-        linha->move(int(std::lround(x * 567.0 / 15.0)), -1);
-        cor = cor >= 255 ? 5 : cor + 5;
-        QPalette p = linha->palette();
-        p.setColor(QPalette::WindowText, QColor(cor, cor, cor));
-        linha->setPalette(p);
-    });
-    relogio(850, [&] { celula->setPixmap(celulas[++n % 2]); });
-    relogio(100, [] {});
+    b.relogio(300, [&] { buraco->setPixmap(media::picture(888 + (++bn % 4))); });
     cpuDuranteLaco(300);
     for (auto _ : state) regista(state, "same sector", cpuDuranteLaco(kSegundos * 1000));
 }
