@@ -54,11 +54,6 @@ const char* const kEspionagem[] = {
     "Refeitorio - a escutar conversas alheias",
 };
 
-template <size_t N>
-QString text(const char* const (&table)[N], int n) {
-    return n >= 1 && n <= int(N) ? QString::fromUtf8(table[n - 1]) : QString();
-}
-
 }  // namespace
 
 bool CrewLife::damageModule(const QString& key, int damage, int64_t* before) {
@@ -78,7 +73,7 @@ void CrewLife::AvariaNave() {
     auto& v = ctx().vars;
     v.SorteioModulo = int16_t(ctx().draw(15, 1));
     v.SorteioDano = int16_t(ctx().draw(6, 1));
-    damageModule(text(kModulos, v.SorteioModulo), amount(kDanoAvaria, v.SorteioDano));
+    damageModule(life::entry(kModulos, v.SorteioModulo), amount(kDanoAvaria, v.SorteioDano));
 }
 
 // Who holds a post, and in what state, is not looked at.
@@ -92,37 +87,23 @@ void CrewLife::AreaSupervisao() {
     }
 }
 
-// The first living member of the profession, in IndProf order; SaudeTripulantes stands on it.
-bool CrewLife::seekLivingOf(const QString& profession) {
-    data::View& crew = form().SaudeTripulantes;
-    crew.Index("IndProf");
-    crew.Seek("=", profession);
-    if (crew.NoMatch()) return false;
-    const QString chave = data::foldKey(profession);
-    for (; !crew.Eof() && data::foldKey(crew.getText("Profissao")) == chave; crew.MoveNext())
-        if (crew.getText("StatusB") != QLatin1String("Morto")) return true;
-    return false;
-}
-
 // Each day may mark another member. The dead are passed over: the crew screen would detain a body.
 void CrewLife::Sabotagens() {
     auto& v = ctx().vars;
     v.SorteioSabotador = int16_t(ctx().draw(6, 1));
     const int lugar = ctx().draw(7, 1);
-    if (!seekLivingOf(text(kSabotadores, v.SorteioSabotador))) return;
+    if (!seekLivingOf(life::entry(kSabotadores, v.SorteioSabotador))) return;
 
-    data::View& crew = form().SaudeTripulantes;
+    const qlonglong stress = form().SaudeTripulantes.getInt("Stress") + 1;
     bool danificado = false;
     int64_t antes = 0;
     const bool gravado = allOrNothing([&] {
-        crew.Edit();
-        crew.set("Stress", qlonglong(crew.getInt("Stress") + 1));
-        crew.set("Area", text(kEspionagem, lugar));
-        crew.set("StatusB", "Activo[++]");
-        crew.Update();
+        editCrew(
+            {{"Stress", stress}, {"Area", life::entry(kEspionagem, lugar)}, {"StatusB", QStringLiteral("Activo[++]")}});
         v.SorteioModulo = int16_t(ctx().draw(kModulosSabotaveis, 1));
         v.SorteioDano = int16_t(ctx().draw(6, 1));
-        danificado = damageModule(text(kModulos, v.SorteioModulo), amount(kDanoSabotagem, v.SorteioDano), &antes);
+        danificado =
+            damageModule(life::entry(kModulos, v.SorteioModulo), amount(kDanoSabotagem, v.SorteioDano), &antes);
     });
     if (!gravado || !danificado) return;
     form().showEffect(1259);

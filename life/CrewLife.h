@@ -15,6 +15,10 @@
 #include <initializer_list>
 #include <utility>
 
+namespace life {
+struct Dano;
+}
+
 class CrewLife : public CrewLifeOwner {
 public:
     explicit CrewLife(RotasNavegacao& form);
@@ -39,8 +43,19 @@ public:
     // A fitted module loses condition, with no lower bound; false when it is not fitted. The
     // condition it had goes to before.
     bool damageModule(const QString& key, int damage, int64_t* before = nullptr);
-    // The first living member of the profession (IndProf order); SaudeTripulantes stands on it.
-    bool seekLivingOf(const QString& profession);
+
+    // ---- The day's random event (life/Imprevisto.cpp) ---------------------------------------
+    void Imprevisto() override;
+    void Hacker();
+    // The damage of an area nobody supervises: a module loses condition and a crew member of
+    // the area's profession is sent to it.
+    void controlPSOff();
+    void controlSRMOff();
+    void controlCPU2Off();
+    void controlMedOff();
+    void controlLabOff();
+    void ControlSVOff();
+    void DigitalVirus();
 
     // ---- Viruses (life/Virus.cpp) -----------------------------------------------------------
     void ContagioVirus();  // the day's random event starts an infection
@@ -94,8 +109,11 @@ public:
     // The dead stay aboard until handed over at the station; routines that heal, post or
     // count on a member pass them by.
     bool isDead() const;  // the member SaudeTripulantes stands on
-    // The first living member at a post (IndArea order); SaudeTripulantes stands on it.
+    // The first living member at a post (IndArea order) or of a profession (IndProf order);
+    // SaudeTripulantes stands on it.
     bool seekLivingAt(const QString& area);
+    bool seekLivingOf(const QString& profession);
+    bool seekLiving(const char* index, const char* column, const QString& key);
     // One edit of the member SaudeTripulantes stands on, committed.
     using Fields = std::initializer_list<std::pair<const char*, QVariant>>;
     void editCrew(Fields fields);
@@ -113,6 +131,12 @@ public:
     int16_t DepositoEPS = 0;
     int16_t SorteioVirus = 0;  // the last victim draw of the infection
     QByteArray FotoFalecido;   // the morgue picture between its read and its write
+
+private:
+    void unsupervisedDamage(const life::Dano& d);
+    // A hacker attack from its month on, unless the communications engineer blocks it; the
+    // day's message.
+    QString ataqueHacker(int depoisDoMes, const char* ataque, const char* aviso);
 };
 
 namespace life {

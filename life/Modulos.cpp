@@ -158,16 +158,10 @@ void CrewLife::TesteModsFulcrais() {
 
 void CrewLife::AutoManutencao() {
     RotasNavegacao& f = form();
-    data::View& crew = f.SaudeTripulantes;
+    const data::View& crew = f.SaudeTripulantes;
     const QString engenheiro = ctx().draw(2, 1) == 1 ? QStringLiteral("Eng. Sistemas") : QStringLiteral("Eng. Naval");
-    auto procura = [&] {
-        crew.Index("IndProf");
-        crew.Seek("=", engenheiro);
-        return !crew.NoMatch();
-    };
-    if (!procura()) return;
-    if (crew.getInt("QI") < 95 || crew.getInt("Saude") < 50 || crew.getText("StatusB") == QLatin1String("Morto"))
-        return;
+    if (!seekFirst("IndProf", engenheiro)) return;
+    if (crew.getInt("QI") < 95 || crew.getInt("Saude") < 50 || isDead()) return;
 
     const int n = ctx().draw(11, 1);
     if (n < 1 || n > int(std::size(kManutencao))) return;
@@ -179,10 +173,7 @@ void CrewLife::AutoManutencao() {
         nave.Edit();
         nave.set("Estado", qlonglong(nave.getInt("Estado") + 10));
         nave.Update();
-        if (!procura()) return;
-        crew.Edit();
-        crew.set("Area", QString::fromUtf8(m.area));
-        crew.set("StatusB", "Activo[+]");
-        crew.Update();
+        if (seekFirst("IndProf", engenheiro))
+            editCrew({{"Area", QString::fromUtf8(m.area)}, {"StatusB", QStringLiteral("Activo[+]")}});
     });
 }

@@ -32,11 +32,15 @@ bool CrewLife::isDead() const {
     return t.hasRow() && t.getText("StatusB") == QLatin1String(life::kMorto);
 }
 
-bool CrewLife::seekLivingAt(const QString& area) {
+bool CrewLife::seekLivingAt(const QString& area) { return seekLiving("IndArea", "Area", area); }
+
+bool CrewLife::seekLivingOf(const QString& profession) { return seekLiving("IndProf", "Profissao", profession); }
+
+bool CrewLife::seekLiving(const char* index, const char* column, const QString& key) {
     data::View& t = form().SaudeTripulantes;
-    if (!seekFirst("IndArea", area)) return false;
-    const QString chave = data::foldKey(area);
-    while (!t.Eof() && t.hasRow() && data::foldKey(t.getText("Area")) == chave) {
+    if (!seekFirst(index, key)) return false;
+    const QString chave = data::foldKey(key);
+    while (!t.Eof() && t.hasRow() && data::foldKey(t.getText(column)) == chave) {
         if (!isDead()) return true;
         t.MoveNext();
     }

@@ -7,6 +7,7 @@
 #include "data/NewGame.h"
 #include "data/View.h"
 #include "flight/RotasNavegacao.h"
+#include "life/CrewLife.h"
 #include "life/VacinasDescobertas.h"
 #include "media/Pictures.h"
 
@@ -125,6 +126,101 @@ ORX_SHOT(life_decontamination) {
         des->hover();
     }
     env.save(*voo, "life_flight_des");
+    env.c().forms().unloadAll();
+    env.c().db = nullptr;
+}
+
+namespace {
+
+// The flight screen of that game with every console channel on and the systems panel open.
+RotasNavegacao* vooComConsola(shots::ShotEnv& env) {
+    env.clock.set(14, 20, 30);
+    auto* voo = env.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
+    if (!voo) return nullptr;
+    voo->Show();
+    for (ui::Label* sw : {voo->LabelSC1, voo->LabelSC2, voo->LabelSC3, voo->LabelSC4, voo->LabelSC5}) sw->click();
+    voo->PanelAvisoRuptura->setVisible(true);
+    voo->MostraValoresNave();
+    return voo;
+}
+
+void modulo(data::Database& db, const char* chave, int estado, const char* activo = "S") {
+    data::View nave(db, "Nave");
+    nave.Index("IndPesquisa");
+    nave.Seek("=", QString::fromLatin1(chave));
+    nave.Edit();
+    nave.set("QuantUnid", 1);
+    nave.set("Estado", estado);
+    nave.set("Activo", QString::fromLatin1(activo));
+    nave.Update();
+}
+
+// The uniform number whose draw Int(k * u) + 1 is n.
+double sorte(int n, int k) { return (n - 0.5) / k; }
+
+}  // namespace
+
+// The solar panels left without supervision: the event's picture, Vessa's warning and the day's
+// advice; the panels' damage and the naval engineer called to them.
+ORX_SHOT(life_event_unsupervised) {
+    if (!prepara(env, "life shots")) return;
+    RotasNavegacao* voo = vooComConsola(env);
+    if (!voo) return;
+    auto& vida = dynamic_cast<CrewLife&>(voo->crewLife());
+    env.random.push({sorte(3, 48)});
+    vida.Imprevisto();  // yesterday's advice stays in the help line
+    env.random.push({sorte(43, 48), sorte(6, 6)});
+    vida.Imprevisto();
+    voo->MostraValoresNave();
+    env.save(*voo, "life_event_unsupervised");
+
+    env.random.push({sorte(16, 48), sorte(4, 10)});
+    env.vars.MesJogo = 5;
+    vida.Imprevisto();
+    env.save(*voo, "life_event_hacker");
+    env.c().forms().unloadAll();
+    env.c().db = nullptr;
+}
+
+// The saboteur at work from the third month: his mark, his spying place on the crew screen, the
+// module's damage on the flight screen and the alarm on channel 2.
+ORX_SHOT(life_sabotage) {
+    if (!prepara(env, "life shots")) return;
+    modulo(*env.c().db, "CPU1", 38);
+    RotasNavegacao* voo = vooComConsola(env);
+    if (!voo) return;
+    env.vars.AlertaSabotagem = 1;
+    env.vars.MesJogo = 3;
+    env.random.fallback = 0.01;  // every draw its first row: the systems engineer, CPU1
+    env.clock.set(14, 20, 59);
+    env.timers.fire(voo->TimerContaTempo);
+    env.random.fallback = 0.5;
+    env.save(*voo, "life_sabotage_flight");
+    auto* e = env.c().forms().get<GereTripulantes>(screens::GereTripulantes);
+    if (!e) return;
+    e->Show();
+    e->BotaoVerificaTripulantes->click();
+    escolhe(*e, QStringLiteral("Gaspar Meireles"));
+    env.save(*e, "life_sabotage_crew");
+    env.c().forms().unloadAll();
+    env.c().db = nullptr;
+}
+
+// Modules failing: the cameras' label gone with its report, the processor's losses, the
+// alarm lamp blinking over the low reserve.
+ORX_SHOT(life_modules_failing) {
+    if (!prepara(env, "life shots")) return;
+    modulo(*env.c().db, "ModHP", 40);
+    modulo(*env.c().db, "CPU1", 55);
+    env.vars.NivelOxigenio = 8;
+    RotasNavegacao* voo = vooComConsola(env);
+    if (!voo) return;
+    auto& vida = dynamic_cast<CrewLife&>(voo->crewLife());
+    vida.TesteModsFulcrais();
+    env.clock.set(14, 20, 31);
+    env.timers.advance(1000);
+    voo->MostraValoresNave();
+    env.save(*voo, "life_modules_failing");
     env.c().forms().unloadAll();
     env.c().db = nullptr;
 }
