@@ -31,11 +31,11 @@ void Despedida::build() {
 
 void Despedida::Form_Load() {
     media::ParaSom(ctx());
-    media::TocaMusicaDespedida(ctx());
+    media::playFarewellMusic(ctx());
 }
 
 void Despedida::Form_Click() {
-    media::ParaMusica();
+    media::stopMusic();
     ctx().endProgram();
 }
 

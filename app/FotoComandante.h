@@ -8,7 +8,7 @@
 namespace app {
 
 // The picture kinds the enrolment lists.
-inline const QString PadraoFotos = QStringLiteral("*.Bmp;*.Wmf;*.Ico");
+inline const QString kPhotoPatterns = QStringLiteral("*.Bmp;*.Wmf;*.Ico");
 
 // Largest file and picture we try to read; a photo is a small picture.
 inline constexpr qint64 kMaxBytesFoto = 32 * 1024 * 1024;

@@ -187,7 +187,7 @@ void MenuInicial::buildEnrolment() {
     Text1->setLocked(true);
     make(Dir1, QStringLiteral("Dir1"), p)->Move(240, 4200, 2400, 3000);
     make(File1, QStringLiteral("File1"), p)->Move(2760, 4200, 2460, 1560);
-    File1->setPattern(app::PadraoFotos);
+    File1->setPattern(app::kPhotoPatterns);
     make(CmdFoto2, QStringLiteral("CmdFoto2"), p)->Move(3300, 5880, 1320, 1320);
     CmdFoto2->setStretch(true);
     CmdFoto2->BorderStyle = 1;
@@ -324,7 +324,7 @@ void MenuInicial::SSCommandNovoJogo_Click() {
     }
     // the three rewrites and the new game's saved variables, all or nothing; the variables
     // start again only once the tables have
-    if (!data::NovoJogo(ctx())) {
+    if (!data::startNewGame(ctx())) {
         ctx().MsgBox(QStringLiteral("Problemas no contacto com a ORX! Não foi possível preparar o novo jogo."),
                      ui::vbInformation, TituloCPU);
         return;
@@ -372,13 +372,13 @@ void MenuInicial::SSCommandVideo_Click() {
     TextNomeComandante->SetFocus();
 }
 
-void MenuInicial::AbreManual() {
-    CommonDialog1.FileName = File1->Path() + media::SeparadorCaminho + QStringLiteral("manual.htm");
+void MenuInicial::openManual() {
+    CommonDialog1.FileName = File1->Path() + media::kPathSeparator + QStringLiteral("manual.htm");
     media::AbreDocumento(ctx(), CommonDialog1.FileName);
 }
 
-void MenuInicial::SSCommandAjuda_Click() { AbreManual(); }
-void MenuInicial::SSCommandArgumento_Click() { AbreManual(); }
+void MenuInicial::SSCommandAjuda_Click() { openManual(); }
+void MenuInicial::SSCommandArgumento_Click() { openManual(); }
 
 void MenuInicial::SSCommandRecord_Click() {
     media::playSound(ctx(), SomMenu);
@@ -503,7 +503,7 @@ void MenuInicial::Dir1_Escolhe(int index) {
 void MenuInicial::File1_Click() {
     const QString nome = File1->FileName();
     if (nome.isEmpty()) return;
-    const QImage foto = app::carregaFoto(File1->Path() + media::SeparadorCaminho + nome, tamanhoRetrato());
+    const QImage foto = app::carregaFoto(File1->Path() + media::kPathSeparator + nome, tamanhoRetrato());
     if (foto.isNull()) {
         ctx().MsgBox(MsgSemFicheiro, ui::vbOKOnly, QString());
         return;

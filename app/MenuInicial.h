@@ -106,7 +106,7 @@ private:
     void buildMenu();
     void buildEnrolment();
     void buildCredits();
-    void AbreManual();
+    void openManual();
     // The credits panel's parts, shown or hidden together by its views.
     void mostraCreditos(bool autores, bool cartao, bool livro, bool paginas, bool dedicatoria);
     void pontosQuentes(bool on);

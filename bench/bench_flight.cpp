@@ -88,7 +88,7 @@ void regista(benchmark::State& state, const char* nome, double cpu) {
 }
 
 // The flight screen on the game's own services and a copy of the installed database.
-struct VooInstalado {
+struct InstalledFlight {
     QTemporaryDir pasta;
     std::unique_ptr<data::Database> db;
     ui::SystemClock clock;
@@ -119,13 +119,13 @@ struct VooInstalado {
         voo->Show();
         return true;
     }
-    ~VooInstalado() {
+    ~InstalledFlight() {
         if (voo) voo->Unload();
     }
 };
 
 void FlightIdle(benchmark::State& state) {
-    VooInstalado v;
+    InstalledFlight v;
     if (!v.abre()) {
         state.SkipWithError("no installed database");
         return;
@@ -137,7 +137,7 @@ void FlightIdle(benchmark::State& state) {
 // Not compared: one step of the help line and its repaint, with the timers stopped, to tell
 // what a step costs apart from the event loop's wake-ups.
 void FlightHelpLineStep(benchmark::State& state) {
-    VooInstalado v;
+    InstalledFlight v;
     if (!v.abre()) {
         state.SkipWithError("no installed database");
         return;

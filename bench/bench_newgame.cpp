@@ -171,7 +171,7 @@ void bareNewGame(Bare& b) {
 void NewGame_Routines(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state)
-        if (!data::NovoJogo(*f.ctx)) {
+        if (!data::startNewGame(*f.ctx)) {
             state.SkipWithError("the new game failed");
             break;
         }
@@ -191,7 +191,7 @@ void Save_Routines(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
         f.vars.DiaJogo = double(int(f.vars.DiaJogo) % 29 + 1);
-        if (!data::GravaJogo(*f.ctx)) {
+        if (!data::saveGame(*f.ctx)) {
             state.SkipWithError("the save failed");
             break;
         }

@@ -31,12 +31,12 @@ void Diario::build() {
     setTwipsGeometry(1800, 1200, 9000, 6750);
     setBackColor(ui::colors::white());
     setPicture(media::namedPicture(QStringLiteral("Diario/Background")));
-    MouseMove = [this](int, int, double, double) { MostraData(); };
+    MouseMove = [this](int, int, double, double) { showDate(); };
 
     make(RichTextBoxDocumento, QStringLiteral("RichTextBoxDocumento"))->Move(240, 240, 8520, 3420);
     RichTextBoxDocumento->setFontSpec(QStringLiteral("Courier New"), 9);
     RichTextBoxDocumento->setColors(ui::bgr(0x400000), ui::bgr(0xFFFFFF));
-    RichTextBoxDocumento->MouseMove = [this](int, int, double, double) { MostraData(); };
+    RichTextBoxDocumento->MouseMove = [this](int, int, double, double) { showDate(); };
 
     const QString arial = QStringLiteral("Arial");
     const QColor tinta = ui::bgr(0x602000);
@@ -51,7 +51,7 @@ void Diario::build() {
     File1->setPath(pasta);
     listaClara(File1);
     File1->Click = [this] { File1_Click(); };
-    File1->MouseMove = [this](int, int, double, double) { MostraData(); };
+    File1->MouseMove = [this](int, int, double, double) { showDate(); };
 
     make(File2, QStringLiteral("File2"))->Move(1830, 4050, 3810, 2040);
     File2->setPattern(QStringLiteral("*.cos"));
@@ -139,7 +139,7 @@ void Diario::Form_Load() {
     }
 }
 
-void Diario::MostraData() {
+void Diario::showDate() {
     const state::GameVariables& v = ctx().vars;
     DataBordoLbDia->setCaption(QString::number(qint64(v.DiaJogo)));
     DataBordoLbMes->setCaption(QString::number(qint64(v.MesJogo)));
@@ -152,7 +152,7 @@ bool Diario::abreFicheiro(const ui::FileListBox* lista, const QString& filtro) {
     if (nome.isEmpty()) return false;
     CommonDialog1.Filter = filtro;
     CommonDialog1.InitDir = lista->Path();
-    CommonDialog1.FileName = lista->Path() + media::SeparadorCaminho + nome;
+    CommonDialog1.FileName = lista->Path() + media::kPathSeparator + nome;
 
     QString porque = QStringLiteral("não pode ser lido");
     // only names the list offers, inside its own folder

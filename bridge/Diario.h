@@ -27,7 +27,7 @@ public:
     void File1_Click();
     void File2_Click();
     void Timer1_Timer();
-    void MostraData();
+    void showDate();
 
     // ---- views
     data::View DataCmdDiario;   // Comandante

@@ -2,7 +2,7 @@
 // The crew screen: the call of the crew, one member at a time on display with a picture of
 // where the member is, the orders that post the member on the ship, dismissal and the probe
 // library. Everything it changes goes straight into the game database.
-#include "crew/NavegadorDados.h"
+#include "crew/DataNavigator.h"
 #include "data/View.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -56,7 +56,7 @@ public:
     data::View DataBiblioteca;    // Sondas, read only
 
     // ---- controls
-    crew::NavegadorDados* DataTripulantesNav = nullptr;   // the navigator "Tripulantes"
+    crew::DataNavigator* DataTripulantesNav = nullptr;   // the navigator "Tripulantes"
     ui::Label *LabelNome = nullptr, *LabelValContrato = nullptr, *LabelEuroValor = nullptr, *LabelSaude = nullptr,
               *LabelStress = nullptr, *LabelFadiga = nullptr, *LabelStatusA = nullptr, *LabelB = nullptr,
               *LabelQI = nullptr, *LabelProfissao = nullptr, *LabelSeleccao = nullptr, *LabelArea = nullptr,

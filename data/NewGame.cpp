@@ -221,7 +221,7 @@ bool InicializaTabShip(ui::GameContext& ctx) {
 
 bool InicializaTabPC(ui::GameContext& ctx) { return inteiro(ctx, plataformas); }
 
-bool NovoJogo(ui::GameContext& ctx, const std::function<void(int passo)>& depoisDoPasso) {
+bool startNewGame(ui::GameContext& ctx, const std::function<void(int passo)>& depoisDoPasso) {
     if (!ctx.db) return false;
     auto passo = [&](int n) {
         if (depoisDoPasso) depoisDoPasso(n);

@@ -21,6 +21,6 @@ bool InicializaTabPC(ui::GameContext& ctx);
 // 18 saved variables with their new-game values, so that a continue never mixes an earlier
 // game's calendar with these tables. A failure or a killed program leaves the previous game
 // whole. depoisDoPasso, when given, is told 1 to 4 as each step is written (not yet stored).
-bool NovoJogo(ui::GameContext& ctx, const std::function<void(int passo)>& depoisDoPasso = {});
+bool startNewGame(ui::GameContext& ctx, const std::function<void(int passo)>& depoisDoPasso = {});
 
 }  // namespace data

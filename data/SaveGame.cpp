@@ -86,14 +86,14 @@ bool escreve(Database& db, const char* tabela, const QString& chave, const char*
     return false;
 }
 
-void caixa(ui::GameContext& ctx, const QString& titulo) { ctx.MsgBox(MsgArquivoCorrompido, ui::vbOKOnly, titulo); }
+void caixa(ui::GameContext& ctx, const QString& titulo) { ctx.MsgBox(kCorruptedFileMessage, ui::vbOKOnly, titulo); }
 
 }  // namespace
 
 bool escreveVariaveis(Database& db, const Vars& vars, Faltas& faltas) {
     for (const Guardada& g : kGuardadas)
         if (!escreve(db, "Variaveis", QString::fromLatin1(g.chave), colunaDe(g.variavel), valorDe(vars, g.variavel),
-                     TituloReinstalarORX, faltas))
+                     kTitleReinstallORX, faltas))
             return false;
     return true;
 }
@@ -102,7 +102,7 @@ bool escreveReservas(Database& db, const Vars& vars, Faltas& faltas) {
     for (state::Reserve r : state::kReserves) {
         const QVariant valor = r == state::Reserve::Oxigenio ? QVariant(qlonglong(vars.NivelOxigenio))
                                                              : QVariant(vars.reserve(r));
-        if (!escreve(db, "NaveStocks", QString::fromLatin1(state::stockKey(r)), "Stock", valor, TituloReinstalarVia,
+        if (!escreve(db, "NaveStocks", QString::fromLatin1(state::stockKey(r)), "Stock", valor, kTitleReinstallVia,
                      faltas))
             return false;
     }
@@ -204,7 +204,7 @@ bool grava(ui::GameContext& ctx, Escritas... escritas) {
 
 bool GravaTabVariaveis(ui::GameContext& ctx) { return grava(ctx, escreveVariaveis); }
 bool GravaTabACNave(ui::GameContext& ctx) { return grava(ctx, escreveReservas); }
-bool GravaJogo(ui::GameContext& ctx) { return grava(ctx, escreveVariaveis, escreveReservas); }
+bool saveGame(ui::GameContext& ctx) { return grava(ctx, escreveVariaveis, escreveReservas); }
 
 bool ConsultaTabVariaveis(ui::GameContext& ctx) {
     if (!ctx.db) return false;
@@ -217,7 +217,7 @@ bool ConsultaTabVariaveis(ui::GameContext& ctx) {
             continue;
         }
         if (v.NoMatch()) {
-            caixa(ctx, g.loadTitleORX ? TituloReinstalarORX : TituloReinstalarVia);
+            caixa(ctx, g.loadTitleORX ? kTitleReinstallORX : kTitleReinstallVia);
             continue;
         }
         if (!carrega(ctx.vars, g.variavel, v)) ok = false;
@@ -236,7 +236,7 @@ bool ConsultaTabACNave(ui::GameContext& ctx) {
             continue;
         }
         if (v.NoMatch()) {
-            caixa(ctx, TituloReinstalarVia);
+            caixa(ctx, kTitleReinstallVia);
             continue;
         }
         if (v.isNull("Stock")) {

@@ -16,16 +16,16 @@ class Database;
 struct Table;
 
 // Titles of the box "Arquivo Corrompido!" shown for a saved row that is missing.
-inline const QString TituloReinstalarORX = QStringLiteral("É conveniente reinstalar o jogo: ORX Via Tarsa.");
-inline const QString TituloReinstalarVia = QStringLiteral("É conveniente reinstalar o jogo: A Via Tarsa.");
-inline const QString MsgArquivoCorrompido = QStringLiteral("Arquivo Corrompido!");
+inline const QString kTitleReinstallORX = QStringLiteral("É conveniente reinstalar o jogo: ORX Via Tarsa.");
+inline const QString kTitleReinstallVia = QStringLiteral("É conveniente reinstalar o jogo: A Via Tarsa.");
+inline const QString kCorruptedFileMessage = QStringLiteral("Arquivo Corrompido!");
 
 // Saves: each runs in one transaction and shows one box per missing row, in key order, once
 // the rows are stored. False when the rows could not be written (nothing is then changed).
 bool GravaTabVariaveis(ui::GameContext& ctx);
 bool GravaTabACNave(ui::GameContext& ctx);
 // The flight screen's full hand-over: both of the above in one transaction.
-bool GravaJogo(ui::GameContext& ctx);
+bool saveGame(ui::GameContext& ctx);
 
 // Loads: one box per missing row, the variable left as it was, then the next key. False when
 // a stored value could not be read into its variable or the table could not be read.

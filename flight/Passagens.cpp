@@ -32,7 +32,7 @@ void RotasNavegacao::warnIfNotSaved(bool saved) {
 
 void RotasNavegacao::GravaTabVariaveis() { warnIfNotSaved(data::GravaTabVariaveis(ctx())); }
 void RotasNavegacao::GravaTabACNave() { warnIfNotSaved(data::GravaTabACNave(ctx())); }
-void RotasNavegacao::saveGame() { warnIfNotSaved(data::GravaJogo(ctx())); }
+void RotasNavegacao::saveGame() { warnIfNotSaved(data::saveGame(ctx())); }
 
 void RotasNavegacao::BotaoPComando_Click() {
     ui::Form* ponte = ecra(ctx(), screens::PonteComando);

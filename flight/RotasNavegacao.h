@@ -10,7 +10,7 @@
 // watch the order without their effects.
 #include "data/View.h"
 #include "flight/CrewLifeOwner.h"
-#include "flight/LinhaAjuda.h"
+#include "flight/HelpLine.h"
 #include "flight/NavigationOwner.h"
 #include "state/GameVariables.h"
 #include "ui/Controls.h"
@@ -96,7 +96,7 @@ public:
     ui::Label* MsgMensais = nullptr;     // the two monthly lines near the top
     ui::Label* Msg2Mensais = nullptr;
     ui::Label* Legenda = nullptr;        // status line of mouse-over help
-    LinhaAjuda* InfoAjuda = nullptr;     // scrolling help line
+    HelpLine* InfoAjuda = nullptr;     // scrolling help line
     ui::Label* LabelSC1 = nullptr;       // channel switches
     ui::Label* LabelSC2 = nullptr;
     ui::Label* LabelSC3 = nullptr;

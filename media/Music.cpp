@@ -48,13 +48,13 @@ MusicOutput& musicOutput()
 
 void setMusicOutput(MusicOutput* output) { installed = output; }
 
-void TocaMusicaDespedida(ui::GameContext& ctx)
+void playFarewellMusic(ui::GameContext& ctx)
 {
     // A game run on stand-in services (the tests) stays silent, music included.
     if (!installed && !dynamic_cast<AudioSoundOutput*>(&ctx.sound)) return;
-    musicOutput().play(ctx.pathInGameFolder(FicheiroMusicaDespedida));
+    musicOutput().play(ctx.pathInGameFolder(kFarewellMusicFile));
 }
 
-void ParaMusica() { musicOutput().stop(); }
+void stopMusic() { musicOutput().stop(); }
 
 }  // namespace media

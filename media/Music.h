@@ -7,7 +7,7 @@ namespace ui { class GameContext; }
 namespace media {
 
 // The music file the build puts in the game folder.
-inline const QString FicheiroMusicaDespedida = QStringLiteral("despedida.ogg");
+inline const QString kFarewellMusicFile = QStringLiteral("despedida.ogg");
 
 class MusicOutput {
 public:
@@ -23,7 +23,7 @@ void setMusicOutput(MusicOutput* output);
 
 // Starts the farewell music from the game folder; returns at once. It plays on the program's
 // player only when the game's sound service is the real one, else on the one set above.
-void TocaMusicaDespedida(ui::GameContext& ctx);
-void ParaMusica();
+void playFarewellMusic(ui::GameContext& ctx);
+void stopMusic();
 
 }  // namespace media

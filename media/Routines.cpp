@@ -25,7 +25,7 @@ void ParaSom(ui::GameContext& ctx) { ctx.sound.stop(); }
 
 QString PastaDoCaminho(const QString& path)
 {
-    qsizetype at = path.lastIndexOf(SeparadorCaminho);
+    qsizetype at = path.lastIndexOf(kPathSeparator);
     return at < 0 ? QString() : path.left(at + 1);
 }
 
@@ -35,7 +35,7 @@ bool AbreDocumento(ui::GameContext& ctx, const QString& path)
     const QDir folder(ctx.gameFolder.isEmpty() ? QDir::currentPath() : ctx.gameFolder);
     const QFileInfo file(folder.absoluteFilePath(path));
     if (!file.isFile()) return false;
-    const QString root = folder.canonicalPath() + SeparadorCaminho;
+    const QString root = folder.canonicalPath() + kPathSeparator;
     const QString target = file.canonicalFilePath();
     if (root.size() < 2 || !target.startsWith(root)) return false;
     ctx.documents.open(target);

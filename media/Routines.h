@@ -8,7 +8,7 @@ namespace ui { class GameContext; }
 namespace media {
 
 // The game's path separator.
-inline constexpr QChar SeparadorCaminho = QLatin1Char('/');
+inline constexpr QChar kPathSeparator = QLatin1Char('/');
 
 // Plays the sound resource with that ID and returns at once: one sound at a time, a new
 // one cutting the last; an ID with no sound changes nothing. The caller has stored the ID

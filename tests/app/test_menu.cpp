@@ -422,7 +422,7 @@ private slots:
         g.vars.PrazoBV = 47;
         g.vars.NivelAgua = 250;
         g.vars.PesquisaIA = "S";
-        QVERIFY(data::GravaJogo(*g.ctx));
+        QVERIFY(data::saveGame(*g.ctx));
         g.vars = state::GameVariables();  // a later run
         g.vars.BuracoNegro = "S";
 
@@ -460,7 +460,7 @@ private slots:
     // A saved value that cannot be read: the second refusal, and the menu stays.
     void continueFails() {
         Menu g;
-        QVERIFY(data::GravaJogo(*g.ctx));
+        QVERIFY(data::saveGame(*g.ctx));
         QVERIFY(g.d().exec("UPDATE Variaveis SET ValorNum = NULL WHERE Nome = 'ano'"));
         g.d().wrote();
         g.m->SSCommandAbreJogo->click();

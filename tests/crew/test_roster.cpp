@@ -129,19 +129,19 @@ private slots:
         QCOMPARE(e.DataTripulantes.IndexName(), QStringLiteral("IndContratado"));
 
         // the navigator's mouse resets the picture; its move shows the next member's place
-        e.DataTripulantesNav->prime(crew::NavegadorDados::Seguinte);
+        e.DataTripulantesNav->prime(crew::DataNavigator::Seguinte);
         QCOMPARE(e.TextNome->Text(), kComandante);
         QVERIFY(mostra(e.ImageAreas, 1209));
         e.DataTripulantesNav->MouseDown(ui::vbLeftButton, 0, 0, 0);
         QVERIFY(mostra(e.ImageAreas, 1182));
-        e.DataTripulantesNav->prime(crew::NavegadorDados::Primeiro);
+        e.DataTripulantesNav->prime(crew::DataNavigator::Primeiro);
         QCOMPARE(e.TextNome->Text(), QStringLiteral("Bruno Lima"));
         QVERIFY(mostra(e.ImageAreas, 1182));
-        e.DataTripulantesNav->prime(crew::NavegadorDados::Anterior);
+        e.DataTripulantesNav->prime(crew::DataNavigator::Anterior);
         QCOMPARE(e.TextNome->Text(), QStringLiteral("Bruno Lima"));
-        e.DataTripulantesNav->prime(crew::NavegadorDados::Ultimo);
+        e.DataTripulantesNav->prime(crew::DataNavigator::Ultimo);
         QCOMPARE(e.TextNome->Text(), kComandante);
-        e.DataTripulantesNav->prime(crew::NavegadorDados::Seguinte);
+        e.DataTripulantesNav->prime(crew::DataNavigator::Seguinte);
         QCOMPARE(e.TextNome->Text(), kComandante);
     }
 

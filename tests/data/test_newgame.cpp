@@ -199,10 +199,10 @@ private slots:
         g.vars.DiaJogo = 17;
         g.vars.NivelEnergia = 3;
         g.vars.NivelOxigenio = -4;
-        QVERIFY(data::GravaJogo(*g.ctx));
+        QVERIFY(data::saveGame(*g.ctx));
         const int dispRows = data::View(g.d(), "Disponiveis").RecordCount();
 
-        QVERIFY(data::NovoJogo(*g.ctx));
+        QVERIFY(data::startNewGame(*g.ctx));
         QVERIFY(g.messages.shown.empty());
         data::Database& db = g.d();
 
@@ -325,11 +325,11 @@ private slots:
         g.vars.AlertaBV = 1;
         g.vars.PrazoBV = 31;
         g.vars.PesquisaIA = "S";
-        QVERIFY(data::GravaJogo(*g.ctx));
+        QVERIFY(data::saveGame(*g.ctx));
 
-        QVERIFY(data::NovoJogo(*g.ctx));
+        QVERIFY(data::startNewGame(*g.ctx));
         const QStringList once = snapshot(g.d().handle());
-        QVERIFY(data::NovoJogo(*g.ctx));
+        QVERIFY(data::startNewGame(*g.ctx));
         QCOMPARE(snapshot(g.d().handle()), once);
 
         state::GameVariables later;  // a later run of the program
@@ -355,7 +355,7 @@ private slots:
         QVERIFY(g.d().exec("DELETE FROM Plataformas WHERE Base = 'PIRATA'"));
         g.d().wrote();
         const QStringList before = snapshot(g.d().handle());
-        QVERIFY(!data::NovoJogo(*g.ctx));
+        QVERIFY(!data::startNewGame(*g.ctx));
         QCOMPARE(snapshot(g.d().handle()), before);
         QCOMPARE(g.vars.NivelAgua, 12.0);
     }
@@ -375,7 +375,7 @@ private slots:
         TestGameWithDb g;
         playAGame(g);
         const QStringList old = snapshot(g.d().handle());
-        QVERIFY(data::NovoJogo(*g.ctx));
+        QVERIFY(data::startNewGame(*g.ctx));
         const QStringList fresh = snapshot(g.d().handle());
         QVERIFY(old != fresh);
         // back to the played game, for the killed run
@@ -422,7 +422,7 @@ static int novoJogoParado(const QString& path, int step, const QString& marker) 
         f.close();
         for (;;) QThread::sleep(60);
     };
-    if (!data::NovoJogo(*g.ctx, stop)) return 3;
+    if (!data::startNewGame(*g.ctx, stop)) return 3;
     stop(5);
     return 0;
 }

@@ -59,7 +59,7 @@ private slots:
     void roundTrip() {
         TestGameWithDb g;
         midGame(g.vars);
-        QVERIFY(data::GravaJogo(*g.ctx));
+        QVERIFY(data::saveGame(*g.ctx));
         QVERIFY(g.messages.shown.empty());
 
         QCOMPARE(stored(g.d(), "Variaveis", "IndVar", "dia", "ValorNum"), 17.0);
@@ -108,12 +108,12 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("saveTitle");
         QTest::addColumn<QString>("loadTitle");
-        QTest::newRow("mes") << "Variaveis" << "mes" << data::TituloReinstalarORX << data::TituloReinstalarVia;
-        QTest::newRow("Virus") << "Variaveis" << "Virus" << data::TituloReinstalarORX << data::TituloReinstalarVia;
-        QTest::newRow("IA") << "Variaveis" << "IA" << data::TituloReinstalarORX << data::TituloReinstalarORX;
-        QTest::newRow("MediaSaude") << "Variaveis" << "MediaSaude" << data::TituloReinstalarORX
-                                    << data::TituloReinstalarORX;
-        QTest::newRow("RAgua") << "NaveStocks" << "RAgua" << data::TituloReinstalarVia << data::TituloReinstalarVia;
+        QTest::newRow("mes") << "Variaveis" << "mes" << data::kTitleReinstallORX << data::kTitleReinstallVia;
+        QTest::newRow("Virus") << "Variaveis" << "Virus" << data::kTitleReinstallORX << data::kTitleReinstallVia;
+        QTest::newRow("IA") << "Variaveis" << "IA" << data::kTitleReinstallORX << data::kTitleReinstallORX;
+        QTest::newRow("MediaSaude") << "Variaveis" << "MediaSaude" << data::kTitleReinstallORX
+                                    << data::kTitleReinstallORX;
+        QTest::newRow("RAgua") << "NaveStocks" << "RAgua" << data::kTitleReinstallVia << data::kTitleReinstallVia;
     }
     void missingRows() {
         QFETCH(QString, table);
@@ -125,7 +125,7 @@ private slots:
         removeRow(g, qPrintable(table), vars ? "Nome" : "Nome", qPrintable(key));
         midGame(g.vars);
 
-        QVERIFY(data::GravaJogo(*g.ctx));
+        QVERIFY(data::saveGame(*g.ctx));
         QCOMPARE(g.messages.shown.size(), size_t(1));
         QCOMPARE(g.messages.last().prompt, QStringLiteral("Arquivo Corrompido!"));
         QCOMPARE(g.messages.last().title, saveTitle);
@@ -164,11 +164,11 @@ private slots:
         removeRow(g, "Variaveis", "Nome", "dia");
         removeRow(g, "NaveStocks", "Nome", "DECosmica");
         midGame(g.vars);
-        QVERIFY(data::GravaJogo(*g.ctx));
+        QVERIFY(data::saveGame(*g.ctx));
         QCOMPARE(g.messages.shown.size(), size_t(3));
-        QCOMPARE(g.messages.shown[0].title, data::TituloReinstalarORX);
-        QCOMPARE(g.messages.shown[1].title, data::TituloReinstalarORX);
-        QCOMPARE(g.messages.shown[2].title, data::TituloReinstalarVia);
+        QCOMPARE(g.messages.shown[0].title, data::kTitleReinstallORX);
+        QCOMPARE(g.messages.shown[1].title, data::kTitleReinstallORX);
+        QCOMPARE(g.messages.shown[2].title, data::kTitleReinstallVia);
 
         g.messages.clear();
         QVERIFY(data::GravaTabACNave(*g.ctx));
@@ -177,21 +177,21 @@ private slots:
         g.messages.clear();
         QVERIFY(data::ConsultaTabVariaveis(*g.ctx));
         QCOMPARE(g.messages.shown.size(), size_t(2));
-        QCOMPARE(g.messages.shown[0].title, data::TituloReinstalarVia);  // "dia"
-        QCOMPARE(g.messages.shown[1].title, data::TituloReinstalarORX);  // "PE"
+        QCOMPARE(g.messages.shown[0].title, data::kTitleReinstallVia);  // "dia"
+        QCOMPARE(g.messages.shown[1].title, data::kTitleReinstallORX);  // "PE"
     }
 
     // A save that cannot be written part-way stores nothing of itself.
     void saveIsWhole() {
         TestGameWithDb g;
         midGame(g.vars);
-        QVERIFY(data::GravaJogo(*g.ctx));
+        QVERIFY(data::saveGame(*g.ctx));
         // a trigger makes the fourth reserve's write fail, after the others were written
         QVERIFY(g.d().exec("CREATE TRIGGER falha BEFORE UPDATE ON NaveStocks WHEN NEW.Nome = 'RAgua' "
                            "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
         g.vars.DiaJogo = 3;
         g.vars.NivelMinerais = 55;
-        QVERIFY(!data::GravaJogo(*g.ctx));
+        QVERIFY(!data::saveGame(*g.ctx));
         QCOMPARE(stored(g.d(), "Variaveis", "IndVar", "dia", "ValorNum"), 17.0);
         QCOMPARE(stored(g.d(), "NaveStocks", "IndStock", "BMinerais", "Stock"), -3.0);
         QVERIFY(g.messages.shown.empty());
@@ -201,7 +201,7 @@ private slots:
     void unreadableValueFails() {
         TestGameWithDb g;
         midGame(g.vars);
-        QVERIFY(data::GravaJogo(*g.ctx));
+        QVERIFY(data::saveGame(*g.ctx));
         QVERIFY(g.d().exec("UPDATE Variaveis SET ValorNum = NULL WHERE Nome = 'ano'"));
         g.d().wrote();
         g.vars = state::GameVariables();

@@ -228,12 +228,12 @@ void save(Trap& trap) {
     testing_support::TestGameWithDb g;
     g.vars.newGame();
     g.vars.DiaJogo = 17;
-    QVERIFY(data::GravaJogo(g.c()));
+    QVERIFY(data::saveGame(g.c()));
     g.vars.DiaJogo = 18;
     g.vars.NivelAgua = 40;
     // the calendar and three reserves are written before the water
     trap.arm(g, "NaveStocks", "UPDATE", "NEW.Nome = 'RAgua'");
-    const bool ok = data::GravaJogo(g.c());
+    const bool ok = data::saveGame(g.c());
     trap.done(g, ok);
 }
 

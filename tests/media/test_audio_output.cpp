@@ -76,7 +76,7 @@ private slots:
 
     void theFarewellMusicIsInTheGameFolder()
     {
-        QFile f(QDir(ORX_GAMEFILES_DIR).filePath(media::FicheiroMusicaDespedida));
+        QFile f(QDir(ORX_GAMEFILES_DIR).filePath(media::kFarewellMusicFile));
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
         auto d = media::decodeSound(f.readAll());
         QVERIFY(d);
@@ -97,14 +97,14 @@ private slots:
 
         testing_support::FakeMusic music;
         media::setMusicOutput(&music);
-        media::TocaMusicaDespedida(ctx);
+        media::playFarewellMusic(ctx);
         QCOMPARE(music.files, QStringList{QDir(ORX_GAMEFILES_DIR).filePath("despedida.ogg")});
-        media::ParaMusica();
+        media::stopMusic();
         QVERIFY(!music.playing());
         media::setMusicOutput(nullptr);
 
         // On stand-in services the real player is not used.
-        media::TocaMusicaDespedida(ctx);
+        media::playFarewellMusic(ctx);
         QVERIFY(!media::musicOutput().playing());
 
         // The real player, with no device, and with no file at all.
@@ -113,10 +113,10 @@ private slots:
         real.gameFolder = ORX_GAMEFILES_DIR;
         QElapsedTimer t;
         t.start();
-        media::TocaMusicaDespedida(real);
+        media::playFarewellMusic(real);
         real.gameFolder = "/nonexistent/orx";
-        media::TocaMusicaDespedida(real);
-        media::ParaMusica();
+        media::playFarewellMusic(real);
+        media::stopMusic();
         QVERIFY(t.elapsed() < 500);
         QVERIFY(!media::musicOutput().playing());
     }

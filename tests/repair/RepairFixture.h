@@ -38,7 +38,7 @@ struct Oficina : testing_support::TestGame {
         require(db != nullptr, "database opens");
         ctx->db = db.get();
         vars.newGame();
-        require(data::NovoJogo(c()), "new game");
+        require(data::startNewGame(c()), "new game");
         setCommander("Nome", kComandante);
         setCommander("Verba", 100000);
         addCrew(kComandante, "Comandante", "Ponte Comando");

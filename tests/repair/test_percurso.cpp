@@ -27,7 +27,7 @@ struct Jogo : TestGame {
         db = data::Database::open(gameDatabasePath(folder.path()));
         ctx->db = db.get();
         vars.newGame();
-        data::NovoJogo(c());
+        data::startNewGame(c());
         vars.NaEstacao = 1;
         data::View cmd(*db, "Comandante");
         cmd.Edit();

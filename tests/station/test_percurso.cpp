@@ -31,7 +31,7 @@ private slots:
                     crew.set("Saude", 100) && crew.Update());
         }
         t.vars.newGame();
-        QVERIFY(data::NovoJogo(t.c()));
+        QVERIFY(data::startNewGame(t.c()));
         t.vars.NaEstacao = 1;
 
         ui::Form* ponte = t.c().forms().find(screens::PonteComando);

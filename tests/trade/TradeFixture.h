@@ -32,7 +32,7 @@ struct Dock : testing_support::TestGame {
         require(db != nullptr, "open the copy");
         ctx->db = db.get();
         vars.newGame();
-        require(data::NovoJogo(c()), "new game");
+        require(data::startNewGame(c()), "new game");
         vars.DiaJogo = 12;
         setVerba(1000000);
     }

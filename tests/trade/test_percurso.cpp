@@ -47,7 +47,7 @@ private slots:
             QVERIFY(cmd.Edit() && cmd.set("Nome", QStringLiteral("Rui Tavares")) && cmd.Update());
         }
         g.vars.newGame();
-        QVERIFY(data::NovoJogo(g.c()));
+        QVERIFY(data::startNewGame(g.c()));
         g.vars.DiaJogo = 3;
 
         auto* voo = g.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);

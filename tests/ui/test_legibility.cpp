@@ -134,11 +134,11 @@ private slots:
         GereTripulantes& tripulantes = g.abre<GereTripulantes>(screens::GereTripulantes);
         QCOMPARE(tripulantes.LabelDisplayNomeComandante->Caption(), nome);
         mede({tripulantes.LabelDisplayNomeComandante});
-        crew::NavegadorDados* nav = tripulantes.DataTripulantesNav;
+        crew::DataNavigator* nav = tripulantes.DataTripulantesNav;
         const QRect legenda = nav->captionRect();
         if (nav->fontMetrics().horizontalAdvance(nav->Caption()) > legenda.width() ||
-            legenda.intersects(nav->buttonRect(crew::NavegadorDados::Anterior)) ||
-            legenda.intersects(nav->buttonRect(crew::NavegadorDados::Seguinte)))
+            legenda.intersects(nav->buttonRect(crew::DataNavigator::Anterior)) ||
+            legenda.intersects(nav->buttonRect(crew::DataNavigator::Seguinte)))
             fora << QStringLiteral("the navigator's \"%1\" runs under its arrows").arg(nav->Caption());
 
         QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1String("; "))));

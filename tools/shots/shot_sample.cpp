@@ -16,9 +16,9 @@ QPixmap swatch(int w, int h, QColor a, QColor b) {
     return p;
 }
 
-class AmostraControlos : public ui::Form {
+class ControlSample : public ui::Form {
 public:
-    explicit AmostraControlos(ui::GameContext& c) : Form(c, "AmostraControlos") {}
+    explicit ControlSample(ui::GameContext& c) : Form(c, "ControlSample") {}
     ui::Label *LabelTitulo = nullptr, *LabelInfo = nullptr;
     ui::Image* ImageFoto = nullptr;
     ui::PictureBox* PicCaixa = nullptr;
@@ -100,7 +100,7 @@ protected:
 }  // namespace
 
 ORX_SHOT(sample_controls) {
-    AmostraControlos f(env.c());
+    ControlSample f(env.c());
     f.Show();
     env.save(f, "sample_controls");
     f.Unload();

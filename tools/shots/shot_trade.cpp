@@ -18,7 +18,7 @@ namespace {
 bool prepara(shots::ShotEnv& env, const char* scene) {
     data::Database* db = env.openDatabase(scene);
     if (!db) return false;
-    data::NovoJogo(env.c());
+    data::startNewGame(env.c());
     env.vars.newGame();
     env.vars.DiaJogo = 12;
     data::View cmd(*db, "Comandante");

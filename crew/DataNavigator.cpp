@@ -1,4 +1,4 @@
-#include "crew/NavegadorDados.h"
+#include "crew/DataNavigator.h"
 
 #include "data/View.h"
 #include "ui/Fonts.h"
@@ -11,10 +11,10 @@
 
 namespace crew {
 
-NavegadorDados::NavegadorDados(QWidget* parent) : Control(parent) { setFont(ui::gameFont(QStringLiteral("MS Sans Serif"), 6.75)); }
+DataNavigator::DataNavigator(QWidget* parent) : Control(parent) { setFont(ui::gameFont(QStringLiteral("MS Sans Serif"), 6.75)); }
 
 // The four buttons narrow, down to 7 pixels, so that the caption stands whole between them.
-QRect NavegadorDados::rectBotao(int b) const
+QRect DataNavigator::rectBotao(int b) const
 {
     const int livre = (width() - fontMetrics().horizontalAdvance(caption_) - 2 * kMargem) / 4;
     const int w = std::clamp(livre, 7, std::max(7, height() * 3 / 4));
@@ -26,7 +26,7 @@ QRect NavegadorDados::rectBotao(int b) const
     }
 }
 
-int NavegadorDados::botaoEm(const QPoint& p) const
+int DataNavigator::botaoEm(const QPoint& p) const
 {
     for (int b = Primeiro; b <= Ultimo; ++b)
         if (rectBotao(b).contains(p)) return b;
@@ -34,7 +34,7 @@ int NavegadorDados::botaoEm(const QPoint& p) const
 }
 
 // At either end the view stays on the end row, as a navigator does.
-void NavegadorDados::move(int b)
+void DataNavigator::move(int b)
 {
     if (!view_ || !view_->isOpen()) return;
     switch (b) {
@@ -52,7 +52,7 @@ void NavegadorDados::move(int b)
     }
 }
 
-void NavegadorDados::prime(Botao b)
+void DataNavigator::prime(Botao b)
 {
     if (!isEnabled()) return;
     const QPoint c = rectBotao(b).center();
@@ -61,14 +61,14 @@ void NavegadorDados::prime(Botao b)
     move(b);
 }
 
-void NavegadorDados::mousePressEvent(QMouseEvent* e)
+void DataNavigator::mousePressEvent(QMouseEvent* e)
 {
     premido_ = e->button() == Qt::LeftButton ? botaoEm(e->position().toPoint()) : -1;
     update();
     Control::mousePressEvent(e);
 }
 
-void NavegadorDados::mouseReleaseEvent(QMouseEvent* e)
+void DataNavigator::mouseReleaseEvent(QMouseEvent* e)
 {
     const int b = premido_;
     premido_ = -1;
@@ -77,7 +77,7 @@ void NavegadorDados::mouseReleaseEvent(QMouseEvent* e)
     if (b >= 0 && botaoEm(e->position().toPoint()) == b) move(b);
 }
 
-void NavegadorDados::paintEvent(QPaintEvent*)
+void DataNavigator::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -118,7 +118,7 @@ void NavegadorDados::paintEvent(QPaintEvent*)
     p.drawText(captionRect(), int(Qt::AlignCenter), caption_);
 }
 
-QRect NavegadorDados::captionRect() const
+QRect DataNavigator::captionRect() const
 {
     const int esquerda = rectBotao(Anterior).right() + 1 + kMargem;
     return QRect(esquerda, 0, rectBotao(Seguinte).left() - kMargem - esquerda, height());

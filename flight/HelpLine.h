@@ -7,10 +7,10 @@
 #include <QImage>
 #include <QPixmap>
 
-class LinhaAjuda : public ui::Label {
+class HelpLine : public ui::Label {
     Q_OBJECT
 public:
-    explicit LinhaAjuda(QWidget* parent);
+    explicit HelpLine(QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,11 +1,11 @@
-#include "flight/LinhaAjuda.h"
+#include "flight/HelpLine.h"
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-LinhaAjuda::LinhaAjuda(QWidget* parent) : ui::Label(parent) {}
+HelpLine::HelpLine(QWidget* parent) : ui::Label(parent) {}
 
-const QPixmap& LinhaAjuda::desenhoNaCor(QRgb cor) {
+const QPixmap& HelpLine::desenhoNaCor(QRgb cor) {
     if (mascara_.isNull() || textoDaMascara_ != Caption() || mascara_.size() != size() * devicePixelRatio()) {
         const qreal dpr = devicePixelRatio();
         mascara_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
@@ -29,7 +29,7 @@ const QPixmap& LinhaAjuda::desenhoNaCor(QRgb cor) {
     return *porCor_.insert(cor, QPixmap::fromImage(tinta));
 }
 
-void LinhaAjuda::paintEvent(QPaintEvent*) {
+void HelpLine::paintEvent(QPaintEvent*) {
     // the plain label's way for what the help line never uses
     if (BackStyle == ui::vbOpaque || BorderStyle == 1 || Alignment != ui::vbLeftJustify || !isEnabled()) {
         QPaintEvent e(rect());
@@ -40,12 +40,12 @@ void LinhaAjuda::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, desenhoNaCor(ForeColor.rgb()));
 }
 
-void LinhaAjuda::resizeEvent(QResizeEvent* e) {
+void HelpLine::resizeEvent(QResizeEvent* e) {
     mascara_ = QImage();
     ui::Label::resizeEvent(e);
 }
 
-void LinhaAjuda::changeEvent(QEvent* e) {
+void HelpLine::changeEvent(QEvent* e) {
     if (e->type() == QEvent::FontChange) mascara_ = QImage();
     ui::Label::changeEvent(e);
 }

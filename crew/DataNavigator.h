@@ -8,12 +8,12 @@ namespace data { class View; }
 
 namespace crew {
 
-class NavegadorDados : public ui::Control {
+class DataNavigator : public ui::Control {
     Q_OBJECT
 public:
     enum Botao { Primeiro = 0, Anterior = 1, Seguinte = 2, Ultimo = 3 };
 
-    explicit NavegadorDados(QWidget* parent);
+    explicit DataNavigator(QWidget* parent);
     void setView(data::View* v) { view_ = v; }
     QString Caption() const { return caption_; }
     void setCaption(const QString& s) { caption_ = s; update(); }
