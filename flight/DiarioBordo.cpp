@@ -3,51 +3,51 @@
 #include "media/GameFiles.h"
 #include <QSaveFile>
 
-namespace diario {
+namespace diary {
 
 namespace {
 
-void linhaEntreAspas(QByteArray& out, const QByteArray& texto) {
+void quotedLine(QByteArray& out, const QByteArray& text) {
     out += '"';
-    out += texto;
+    out += text;
     out += "\"\r\n";
 }
 
 }  // namespace
 
-QByteArray paraWindows1252(const QString& texto) { return media::toWindows1252(texto); }
+QByteArray toWindows1252(const QString& text) { return media::toWindows1252(text); }
 
-QByteArray campoFixo(const QString& texto, int n) {
-    QByteArray b = paraWindows1252(texto).left(n);
+QByteArray fixedField(const QString& text, int n) {
+    QByteArray b = toWindows1252(text).left(n);
     if (b.size() < n) b.append(n - b.size(), ' ');
     return b;
 }
 
-QString dataDoDia(int dia, int mes, int ano) {
-    return QStringLiteral("Dia: %1-%2-%3").arg(dia).arg(mes).arg(ano);
+QString dayDate(int day, int month, int year) {
+    return QStringLiteral("Dia: %1-%2-%3").arg(day).arg(month).arg(year);
 }
 
-QByteArray conteudo(const Registo& r) {
+QByteArray contents(const Entry& r) {
     QByteArray out;
-    linhaEntreAspas(out, paraWindows1252(QStringLiteral("[Diário de Bordo] - do ORX Via Tarsa")));
+    quotedLine(out, toWindows1252(QStringLiteral("[Diário de Bordo] - do ORX Via Tarsa")));
     out += "\r\n";
-    linhaEntreAspas(out, campoFixo(r.data, kComprimentoData));
-    for (const QString* s : {&r.msgMensais, &r.conselho, &r.relatorio, &r.tripulantes, &r.status, &r.info1,
-                             &r.info2, &r.msg2Mensais})
-        linhaEntreAspas(out, campoFixo(*s, kComprimentoMensagem));
+    quotedLine(out, fixedField(r.date, kDateLength));
+    for (const QString* s : {&r.monthly, &r.advice, &r.report, &r.crew, &r.status, &r.info1,
+                             &r.info2, &r.monthly2})
+        quotedLine(out, fixedField(*s, kMessageLength));
     return out;
 }
 
-QString nomeFicheiro(int dia) { return QString::number(dia) + QStringLiteral(".dia"); }
+QString fileName(int day) { return QString::number(day) + QStringLiteral(".dia"); }
 
-}  // namespace diario
+}  // namespace diary
 
 void RotasNavegacao::GeraDiario() {
     auto& v = ctx().vars;
-    NomeFicheiroDiario = diario::nomeFicheiro(int(v.DiaJogo));
+    NomeFicheiroDiario = diary::fileName(int(v.DiaJogo));
     CommonDialog1.FileName = NomeFicheiroDiario;
 
-    v.RegDiarioData = diario::dataDoDia(int(v.DiaJogo), int(v.MesJogo), int(v.AnoJogo));
+    v.RegDiarioData = diary::dayDate(int(v.DiaJogo), int(v.MesJogo), int(v.AnoJogo));
     v.RegDiarioMsgMensais = MsgMensais->Caption();
     v.RegDiarioMsg2Mensais = Msg2Mensais->Caption();
     v.RegDiarioConselho = LabelConselhoRuptura->Caption();
@@ -57,12 +57,12 @@ void RotasNavegacao::GeraDiario() {
     v.RegDiarioInfo1 = InfoBordo->Caption();
     v.RegDiarioInfo2 = InfoBordo2->Caption();
 
-    const diario::Registo r{v.RegDiarioData, v.RegDiarioMsgMensais, v.RegDiarioMsg2Mensais,
+    const diary::Entry r{v.RegDiarioData, v.RegDiarioMsgMensais, v.RegDiarioMsg2Mensais,
                             v.RegDiarioConselho, v.RegDiarioRelatorio, v.RegDiarioTripulantes,
                             v.RegDiarioStatus, v.RegDiarioInfo1, v.RegDiarioInfo2};
     // Written whole or not at all; the day's earlier file stays if this one cannot be.
     QSaveFile f(ctx().pathInGameFolder(CommonDialog1.FileName));
-    if (!f.open(QIODevice::WriteOnly) || f.write(diario::conteudo(r)) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(diary::contents(r)) < 0 || !f.commit())
         MsgRelatorio->setCaption(QStringLiteral("Vessa: Diário de Bordo não gravado (") +
                                  CommonDialog1.FileName + QStringLiteral(")."));
 }

@@ -5,29 +5,29 @@
 #include <QString>
 #include <QStringList>
 
-namespace diario {
+namespace diary {
 
-inline constexpr int kComprimentoData = 15;
-inline constexpr int kComprimentoMensagem = 255;
+inline constexpr int kDateLength = 15;
+inline constexpr int kMessageLength = 255;
 
 // Windows-1252 bytes of the text; a character the set lacks becomes '?'.
-QByteArray paraWindows1252(const QString& texto);
+QByteArray toWindows1252(const QString& text);
 
 // The text in n bytes: cut to n or filled with blanks up to n.
-QByteArray campoFixo(const QString& texto, int n);
+QByteArray fixedField(const QString& text, int n);
 
 // "Dia: d-m-a" without leading zeros.
-QString dataDoDia(int dia, int mes, int ano);
+QString dayDate(int day, int month, int year);
 
-struct Registo {
-    QString data;           // dataDoDia(...)
-    QString msgMensais, msg2Mensais, conselho, relatorio, tripulantes, status, info1, info2;
+struct Entry {
+    QString date;           // dayDate(...)
+    QString monthly, monthly2, advice, report, crew, status, info1, info2;
 };
 
 // The whole file.
-QByteArray conteudo(const Registo& r);
+QByteArray contents(const Entry& e);
 
 // "7.dia" for day 7.
-QString nomeFicheiro(int dia);
+QString fileName(int day);
 
-}  // namespace diario
+}  // namespace diary

@@ -5,28 +5,28 @@
 
 HelpLine::HelpLine(QWidget* parent) : ui::Label(parent) {}
 
-const QPixmap& HelpLine::desenhoNaCor(QRgb cor) {
-    if (mascara_.isNull() || textoDaMascara_ != Caption() || mascara_.size() != size() * devicePixelRatio()) {
+const QPixmap& HelpLine::drawnIn(QRgb colour) {
+    if (mask_.isNull() || maskText_ != Caption() || mask_.size() != size() * devicePixelRatio()) {
         const qreal dpr = devicePixelRatio();
-        mascara_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        mascara_.setDevicePixelRatio(dpr);
-        mascara_.fill(Qt::transparent);
-        QPainter p(&mascara_);
+        mask_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        mask_.setDevicePixelRatio(dpr);
+        mask_.fill(Qt::transparent);
+        QPainter p(&mask_);
         p.setFont(font());
         p.setPen(Qt::white);
         p.drawText(rect(), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), Caption());
-        textoDaMascara_ = Caption();
-        porCor_.clear();
+        maskText_ = Caption();
+        byColour_.clear();
     }
-    auto it = porCor_.find(cor);
-    if (it != porCor_.end()) return *it;
-    if (porCor_.size() > 64) porCor_.clear();
-    QImage tinta = mascara_;
-    QPainter p(&tinta);
+    auto it = byColour_.find(colour);
+    if (it != byColour_.end()) return *it;
+    if (byColour_.size() > 64) byColour_.clear();
+    QImage tinted = mask_;
+    QPainter p(&tinted);
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(tinta.rect(), QColor::fromRgb(cor));
+    p.fillRect(tinted.rect(), QColor::fromRgb(colour));
     p.end();
-    return *porCor_.insert(cor, QPixmap::fromImage(tinta));
+    return *byColour_.insert(colour, QPixmap::fromImage(tinted));
 }
 
 void HelpLine::paintEvent(QPaintEvent*) {
@@ -37,15 +37,15 @@ void HelpLine::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter p(this);
-    p.drawPixmap(0, 0, desenhoNaCor(ForeColor.rgb()));
+    p.drawPixmap(0, 0, drawnIn(ForeColor.rgb()));
 }
 
 void HelpLine::resizeEvent(QResizeEvent* e) {
-    mascara_ = QImage();
+    mask_ = QImage();
     ui::Label::resizeEvent(e);
 }
 
 void HelpLine::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange) mascara_ = QImage();
+    if (e->type() == QEvent::FontChange) mask_ = QImage();
     ui::Label::changeEvent(e);
 }

@@ -18,8 +18,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    const QPixmap& desenhoNaCor(QRgb cor);
-    QImage mascara_;                  // the text in white, laid out for this size and caption
-    QString textoDaMascara_;
-    QHash<QRgb, QPixmap> porCor_;
+    const QPixmap& drawnIn(QRgb colour);
+    QImage mask_;  // the text in white, laid out for this size and caption
+    QString maskText_;
+    QHash<QRgb, QPixmap> byColour_;
 };

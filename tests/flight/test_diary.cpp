@@ -74,7 +74,7 @@ void TestDiary::fields() {
     QFETCH(QString, texto);
     QFETCH(int, comprimento);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(diario::campoFixo(texto, comprimento), bytes);
+    QCOMPARE(diary::fixedField(texto, comprimento), bytes);
 }
 
 void TestDiary::linesAreQuotedAndEndInCrLf() {

@@ -111,16 +111,16 @@ ORX_SHOT(displays_diary) {
     Nave s(env);
     if (!s.ok()) return;
     for (int dia : {5, 6, 7}) {
-        diario::Registo r;
-        r.data = diario::dataDoDia(dia, 3, 2005);
-        r.msgMensais = QStringLiteral("Pagamento de Salários da tripulação no valor de: 20000 € - Verba actual: 1250000 €");
-        r.conselho = QStringLiteral("Controle os Recursos para um Consumo diário nivel 2");
-        r.relatorio = QStringLiteral("[3º]-Sistema de Comunicação Activo");
-        r.tripulantes = QStringLiteral("Marta Leal: Tudo calmo na Ponte de Comando.");
+        diary::Entry r;
+        r.date = diary::dayDate(dia, 3, 2005);
+        r.monthly = QStringLiteral("Pagamento de Salários da tripulação no valor de: 20000 € - Verba actual: 1250000 €");
+        r.advice = QStringLiteral("Controle os Recursos para um Consumo diário nivel 2");
+        r.report = QStringLiteral("[3º]-Sistema de Comunicação Activo");
+        r.crew = QStringLiteral("Marta Leal: Tudo calmo na Ponte de Comando.");
         r.status = QStringLiteral("ORX: \"Reforço na Defesa\" - Ordem de Serviço");
         r.info1 = QStringLiteral("Vessa: Sector 4 sem ocorrências.");
         r.info2 = QStringLiteral("Vessa: Estação Espacial Boreal (ORX) não detectada.");
-        s.escreve(diario::nomeFicheiro(dia), diario::conteudo(r));
+        s.escreve(diary::fileName(dia), diary::contents(r));
     }
     data::View cosmo(*s.db, "InfoCosmo");
     cosmo.Index("IndRef");
