@@ -74,10 +74,10 @@ bool holdsItsPixels(const QByteArray& b, const QByteArray& format) {
 
 }  // namespace
 
-QImage carregaFoto(const QString& path, QSize portrait) {
+QImage loadPhoto(const QString& path, QSize portrait) {
     // the whole file at once: what is checked is what is read
     QByteArray bytes;
-    if (ui::readRegularFile(path, kMaxBytesFoto, &bytes) != ui::FolderFileRead::Read || bytes.isEmpty()) return {};
+    if (ui::readRegularFile(path, kMaxPhotoBytes, &bytes) != ui::FolderFileRead::Read || bytes.isEmpty()) return {};
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
 
@@ -88,7 +88,7 @@ QImage carregaFoto(const QString& path, QSize portrait) {
     const QByteArray format = reader.format().toLower();
     if (format != "bmp" && format != "ico") return {};
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxLadoFoto || size.height() > kMaxLadoFoto) return {};
+    if (!size.isValid() || size.width() > kMaxPhotoSide || size.height() > kMaxPhotoSide) return {};
     // a file cut short would be read into a picture of its declared size, mostly unwritten
     if (!holdsItsPixels(bytes, format)) return {};
 

@@ -18,23 +18,23 @@ namespace {
 constexpr int16_t SomSeleccao = 2;
 constexpr int16_t SomMenu = 31;
 
-const QString TituloCPU = QStringLiteral("Informação do CPU de Bordo");
-const QString MsgDriveNaoPreparada = QStringLiteral(" Drive não preparada ! ");
-const QString MsgSemFicheiro = QStringLiteral("Não encontra o Ficheiro *.BMP");
-const QString MsgProblemasContacto = QStringLiteral("Problemas no contacto com a ORX! Tente de novo a sua inscrição.");
+const QString kTitleCPU = QStringLiteral("Informação do CPU de Bordo");
+const QString kMsgDriveNotReady = QStringLiteral(" Drive não preparada ! ");
+const QString kMsgNoFile = QStringLiteral("Não encontra o Ficheiro *.BMP");
+const QString kMsgContactProblems = QStringLiteral("Problemas no contacto com a ORX! Tente de novo a sua inscrição.");
 
 const QColor kVerdeClaro = ui::bgr(0xC0FFC0);
 const QColor kCianoClaro = ui::bgr(0xFFFFC0);    // red C0, green FF, blue FF
 const QColor kAmareloClaro = ui::bgr(0xC0FFFF);  // red FF, green FF, blue C0
 
 // Button faces carry their words; the button is the face with its bevel around it.
-constexpr double kBordaBotao = 6 * ui::kTwipsPerPixel;
+constexpr double kButtonBorder = 6 * ui::kTwipsPerPixel;
 
 ui::SSCommand* face(ui::SSCommand* b, const QString& picture, double left, double top) {
     const QPixmap p = media::namedPicture(picture);
     b->setPicture(p);
     const QSize s = p.isNull() ? QSize(144, 34) : p.size();
-    b->Move(left, top, ui::pxToTwips(s.width()) + kBordaBotao, ui::pxToTwips(s.height()) + kBordaBotao);
+    b->Move(left, top, ui::pxToTwips(s.width()) + kButtonBorder, ui::pxToTwips(s.height()) + kButtonBorder);
     return b;
 }
 
@@ -46,7 +46,7 @@ ui::Label* texto(ui::Label* l, const QString& caption, const QColor& cor, double
     return l;
 }
 
-const QStringList kTextoIntroducao = {
+const QStringList kIntroductionText = {
     QStringLiteral("A ORX 'Endeavour' encontra-se em órbita há já alguns anos,"),
     QStringLiteral("tendo sido criada para a recolha de"),
     QStringLiteral("materiais, desenvolvimento e progresso da ciência, nos"),
@@ -63,7 +63,7 @@ const QStringList kTextoIntroducao = {
 };
 
 // The photos of the authors under the four name plates.
-constexpr int kFotosAutores[4] = {1425, 1427, 1426, 84};
+constexpr int kAuthorPhotos[4] = {1425, 1427, 1426, 84};
 
 QSize tamanhoRetrato() {
     const QSize s = media::namedPictureInfo(QStringLiteral("MenuInicial/CmdFoto2")).size;
@@ -86,9 +86,9 @@ void MenuInicial::build() {
     buildCredits();
 }
 
-void MenuInicial::colunaDeBotoes(QWidget* onde, std::initializer_list<Botao> botoes, double esquerda, double topo,
+void MenuInicial::buttonColumn(QWidget* onde, std::initializer_list<Button> botoes, double esquerda, double topo,
                                  double intervalo) {
-    for (const Botao& b : botoes) {
+    for (const Button& b : botoes) {
         const QString nome = QString::fromLatin1(b.nome);
         if (b.click == &MenuInicial::SSCommandSaida_Click) topo += 150;  // the exit stands apart
         face(make(b.slot, nome, onde), QStringLiteral("MenuInicial/") + nome, esquerda, topo);
@@ -98,7 +98,7 @@ void MenuInicial::colunaDeBotoes(QWidget* onde, std::initializer_list<Botao> bot
 }
 
 void MenuInicial::buildMenu() {
-    colunaDeBotoes(nullptr,
+    buttonColumn(nullptr,
                    {{SSCommandNovoJogo, "SSCommandNovoJogo", &MenuInicial::SSCommandNovoJogo_Click},
                     {SSCommandAbreJogo, "SSCommandAbreJogo", &MenuInicial::SSCommandAbreJogo_Click},
                     {SSCommandVideo, "SSCommandVideo", &MenuInicial::SSCommandVideo_Click},
@@ -130,7 +130,7 @@ void MenuInicial::buildMenu() {
     make(TextNovoNivel, QStringLiteral("TextNovoNivel"), nullptr, true, 2)->Move(120, 5340, 7800, 2940);
     TextNovoNivel->setFontSpec(QStringLiteral("Arial"), 8.25, true);
     TextNovoNivel->setAlignment(ui::vbCenter);
-    TextNovoNivel->setText(kTextoIntroducao.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    TextNovoNivel->setText(kIntroductionText.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     TextNovoNivel->setLocked(true);
 }
 
@@ -215,7 +215,7 @@ void MenuInicial::buildCredits() {
     p->setBevels(2, 1, 1, 3);
     p->hide();
 
-    colunaDeBotoes(p,
+    buttonColumn(p,
                    {{AcercaEquipa, "AcercaEquipa", &MenuInicial::AcercaEquipa_Click},
                     {AcercaColaboradores, "AcercaColaboradores", &MenuInicial::AcercaColaboradores_Click},
                     {Dedicatoria, "Dedicatoria", &MenuInicial::Dedicatoria_Click},
@@ -284,7 +284,7 @@ void MenuInicial::buildCredits() {
              Image2PainelEquipa, FotosEquipa, LabelTavin, LabelLirena, LabelSorel, LabelDovan, LabelColaborou,
              Label2Colaborou, DescreveColaborou, Image1, Image2, ImageDedicadoaQRT})
         c->hide();
-    pontosQuentes(false);
+    showHotSpots(false);
 }
 
 void MenuInicial::Form_Load() {
@@ -308,7 +308,7 @@ void MenuInicial::Form_Load() {
 
 // ---- The menu ------------------------------------------------------------------------------
 
-void MenuInicial::vaiParaPonte() {
+void MenuInicial::goToBridge() {
     ui::Form* ponte = ctx().forms().find(screens::PonteComando);
     if (!ponte) return;
     Unload();
@@ -326,12 +326,12 @@ void MenuInicial::SSCommandNovoJogo_Click() {
     // start again only once the tables have
     if (!data::startNewGame(ctx())) {
         ctx().MsgBox(QStringLiteral("Problemas no contacto com a ORX! Não foi possível preparar o novo jogo."),
-                     ui::vbInformation, TituloCPU);
+                     ui::vbInformation, kTitleCPU);
         return;
     }
     ctx().vars.newGame();
     ctx().vars.NaEstacao = 1;
-    vaiParaPonte();
+    goToBridge();
 }
 
 void MenuInicial::SSCommandAbreJogo_Click() {
@@ -353,7 +353,7 @@ void MenuInicial::SSCommandAbreJogo_Click() {
                      QStringLiteral("Inicie um novo jogo."));
         return;
     }
-    vaiParaPonte();
+    goToBridge();
 }
 
 bool MenuInicial::InicializaTabelas() { return data::InicializaTabelas(ctx()); }
@@ -412,7 +412,7 @@ void MenuInicial::SSCommandSubmeter_Click() {
         return;
     }
     if (!ctx().db) {
-        ctx().MsgBox(MsgProblemasContacto, ui::vbInformation, TituloCPU);
+        ctx().MsgBox(kMsgContactProblems, ui::vbInformation, kTitleCPU);
         return;
     }
 
@@ -445,7 +445,7 @@ void MenuInicial::SSCommandSubmeter_Click() {
     if (fim == Enrolment::Accepted) {
         SSCommandSubmeter->setEnabled(false);
         media::playSound(ctx(), SomSeleccao);
-        ctx().MsgBox(QStringLiteral("Inscrição efectuada."), ui::vbInformation, TituloCPU);
+        ctx().MsgBox(QStringLiteral("Inscrição efectuada."), ui::vbInformation, kTitleCPU);
         return;
     }
     // Nothing was stored: the crew views show the table as it is, and the boxes keep what the
@@ -456,7 +456,7 @@ void MenuInicial::SSCommandSubmeter_Click() {
         for (ui::TextBox* b : {TextNomeComandante, TextIdade, TextNomeNave, TextCompanhia}) b->DataChanged = true;
     DataCmdContrat.Refresh();
     DataIniContrat.Refresh();
-    if (fim == Enrolment::Failed) ctx().MsgBox(MsgProblemasContacto, ui::vbInformation, TituloCPU);
+    if (fim == Enrolment::Failed) ctx().MsgBox(kMsgContactProblems, ui::vbInformation, kTitleCPU);
 }
 
 MenuInicial::Enrolment MenuInicial::GravaDadosCmd() {
@@ -483,7 +483,7 @@ MenuInicial::Enrolment MenuInicial::GravaDadosCmd() {
 // ---- The photo chooser -----------------------------------------------------------------
 
 void MenuInicial::Drive1_Change() {
-    if (!Dir1->setPath(Drive1->Drive())) ctx().MsgBox(MsgDriveNaoPreparada, ui::vbOKOnly, QString());
+    if (!Dir1->setPath(Drive1->Drive())) ctx().MsgBox(kMsgDriveNotReady, ui::vbOKOnly, QString());
 }
 
 void MenuInicial::Dir1_Change() {
@@ -497,15 +497,15 @@ void MenuInicial::Dir1_Escolhe(int index) {
     const QString nome = entradas.at(index);
     const QString pasta = nome == QLatin1String("..") ? QFileInfo(Dir1->Path()).absolutePath()
                                                       : QDir(Dir1->Path()).filePath(nome);
-    if (!Dir1->setPath(pasta)) ctx().MsgBox(MsgDriveNaoPreparada, ui::vbOKOnly, QString());
+    if (!Dir1->setPath(pasta)) ctx().MsgBox(kMsgDriveNotReady, ui::vbOKOnly, QString());
 }
 
 void MenuInicial::File1_Click() {
     const QString nome = File1->FileName();
     if (nome.isEmpty()) return;
-    const QImage foto = app::carregaFoto(File1->Path() + media::kPathSeparator + nome, tamanhoRetrato());
+    const QImage foto = app::loadPhoto(File1->Path() + media::kPathSeparator + nome, tamanhoRetrato());
     if (foto.isNull()) {
-        ctx().MsgBox(MsgSemFicheiro, ui::vbOKOnly, QString());
+        ctx().MsgBox(kMsgNoFile, ui::vbOKOnly, QString());
         return;
     }
     CmdFoto2->setPicture(QPixmap::fromImage(foto));
@@ -513,11 +513,11 @@ void MenuInicial::File1_Click() {
 
 // ---- The credits panel -----------------------------------------------------------------
 
-void MenuInicial::pontosQuentes(bool on) {
+void MenuInicial::showHotSpots(bool on) {
     for (ui::Label* l : {LabelArea1, LabelArea2, LabelArea3, LabelArea4}) l->setEnabled(on);
 }
 
-void MenuInicial::mostraCreditos(bool autores, bool cartao, bool livro, bool paginas, bool dedicatoria) {
+void MenuInicial::showCredits(bool autores, bool cartao, bool livro, bool paginas, bool dedicatoria) {
     Image2PainelEquipa->setVisible(autores);
     for (ui::Label* l : {LabelTavin, LabelLirena, LabelSorel, LabelDovan}) l->setVisible(autores);
     ImagePainelEquipa->setVisible(cartao);
@@ -528,27 +528,27 @@ void MenuInicial::mostraCreditos(bool autores, bool cartao, bool livro, bool pag
     }
     ImageDedicadoaQRT->setVisible(dedicatoria);
     if (!autores) FotosEquipa->hide();
-    pontosQuentes(autores);
+    showHotSpots(autores);
 }
 
 void MenuInicial::AcercaEquipa_Click() {
     media::playSound(ctx(), SomMenu);
-    mostraCreditos(true, false, false, false, false);
+    showCredits(true, false, false, false, false);
 }
 
 void MenuInicial::AcercaColaboradores_Click() {
     media::playSound(ctx(), SomMenu);
-    mostraCreditos(false, true, true, true, false);  // a book page already shown stays
+    showCredits(false, true, true, true, false);  // a book page already shown stays
 }
 
 void MenuInicial::Dedicatoria_Click() {
     media::playSound(ctx(), SomMenu);
-    mostraCreditos(false, true, false, false, true);
+    showCredits(false, true, false, false, true);
 }
 
 void MenuInicial::SSCommandFechaEquipa_Click() {
     media::playSound(ctx(), SomSeleccao);
-    mostraCreditos(false, true, false, false, false);
+    showCredits(false, true, false, false, false);
     SSPanelEquipa->hide();
 }
 
@@ -565,7 +565,7 @@ void MenuInicial::Label2Colaborou_Click() {
 }
 
 void MenuInicial::LabelArea_MouseMove(int area) {
-    FotosEquipa->setPicture(media::picture(kFotosAutores[area - 1]));
+    FotosEquipa->setPicture(media::picture(kAuthorPhotos[area - 1]));
     FotosEquipa->show();
 }
 

@@ -95,21 +95,21 @@ protected:
     void Form_Load() override;
 
 private:
-    struct Botao {
+    struct Button {
         ui::SSCommand*& slot;
         const char* nome;
         void (MenuInicial::*click)();
     };
     // A column of picture buttons, each with its face and its click.
-    void colunaDeBotoes(QWidget* onde, std::initializer_list<Botao> botoes, double esquerda, double topo,
+    void buttonColumn(QWidget* onde, std::initializer_list<Button> botoes, double esquerda, double topo,
                         double intervalo);
     void buildMenu();
     void buildEnrolment();
     void buildCredits();
     void openManual();
     // The credits panel's parts, shown or hidden together by its views.
-    void mostraCreditos(bool autores, bool cartao, bool livro, bool paginas, bool dedicatoria);
-    void pontosQuentes(bool on);
+    void showCredits(bool autores, bool cartao, bool livro, bool paginas, bool dedicatoria);
+    void showHotSpots(bool on);
     // Shows the bridge in place of the menu; the exit is inactive while no bridge is built.
-    void vaiParaPonte();
+    void goToBridge();
 };

@@ -12,7 +12,7 @@ ORX_REGISTER_FORM(Diario)
 
 namespace {
 
-void listaClara(ui::FileListBox* l) {
+void lightList(ui::FileListBox* l) {
     QPalette p = l->inner()->palette();
     p.setColor(QPalette::Base, ui::colors::black());
     p.setColor(QPalette::Text, ui::bgr(0xE0FFFF));
@@ -49,14 +49,14 @@ void Diario::build() {
     make(File1, QStringLiteral("File1"))->Move(240, 4050, 1530, 2040);
     File1->setPattern(QStringLiteral("*.dia;*.orx"));
     File1->setPath(pasta);
-    listaClara(File1);
+    lightList(File1);
     File1->Click = [this] { File1_Click(); };
     File1->MouseMove = [this](int, int, double, double) { showDate(); };
 
     make(File2, QStringLiteral("File2"))->Move(1830, 4050, 3810, 2040);
     File2->setPattern(QStringLiteral("*.cos"));
     File2->setPath(pasta);
-    listaClara(File2);
+    lightList(File2);
     File2->Click = [this] { File2_Click(); };
 
     // date of the game, shown when the pointer passes
@@ -146,7 +146,7 @@ void Diario::showDate() {
     DataBordoLbAno->setCaption(QString::number(v.AnoJogo));
 }
 
-bool Diario::abreFicheiro(const ui::FileListBox* lista, const QString& filtro) {
+bool Diario::openFile(const ui::FileListBox* lista, const QString& filtro) {
     media::playSound(ctx(), SomMusica);
     const QString nome = lista->FileName();
     if (nome.isEmpty()) return false;
@@ -158,7 +158,7 @@ bool Diario::abreFicheiro(const ui::FileListBox* lista, const QString& filtro) {
     // only names the list offers, inside its own folder
     if (!nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) && nome != QLatin1String("..")) {
         // the diary and cosmos writers write Windows-1252
-        const auto r = RichTextBoxDocumento->LoadFile(CommonDialog1.FileName, "windows-1252", kMaiorDocumento);
+        const auto r = RichTextBoxDocumento->LoadFile(CommonDialog1.FileName, "windows-1252", kLargestDocument);
         if (r == ui::RichTextBox::LoadResult::Loaded) return true;
         if (r == ui::RichTextBox::LoadResult::TooLarge) porque = QStringLiteral("é demasiado grande para ser mostrado");
     }
@@ -168,11 +168,11 @@ bool Diario::abreFicheiro(const ui::FileListBox* lista, const QString& filtro) {
 }
 
 void Diario::File1_Click() {
-    if (!abreFicheiro(File1, QStringLiteral("Dia: *.dia|*.orx"))) return;
+    if (!openFile(File1, QStringLiteral("Dia: *.dia|*.orx"))) return;
     for (ui::Label* l : {LabelInfo, DiarioCmdLb1, DiarioCmdLb2, DiarioCmdLb3, DiarioCmdLb4}) l->show();
 }
 
-void Diario::File2_Click() { abreFicheiro(File2, QStringLiteral("Inf: *.cos")); }
+void Diario::File2_Click() { openFile(File2, QStringLiteral("Inf: *.cos")); }
 
 void Diario::Timer1_Timer() {
     if (Vermelho == 255 && Verde == 255 && Azul == 255) Vermelho = Verde = Azul = 0;

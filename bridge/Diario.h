@@ -15,7 +15,7 @@ public:
 
     static constexpr int16_t SomMusica = 142;
     // Larger files are refused: the logs and cosmos texts are a few kilobytes.
-    static constexpr qint64 kMaiorDocumento = 4 * 1024 * 1024;
+    static constexpr qint64 kLargestDocument = 4 * 1024 * 1024;
 
     // ---- the form's own variables: the status line's colour levels
     int16_t Vermelho = 0, Verde = 0, Azul = 0;
@@ -56,5 +56,5 @@ protected:
 
 private:
     // Loads the file clicked in a list into the text box; false when it was refused.
-    bool abreFicheiro(const ui::FileListBox* lista, const QString& filtro);
+    bool openFile(const ui::FileListBox* lista, const QString& filtro);
 };

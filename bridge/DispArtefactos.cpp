@@ -69,11 +69,11 @@ void DispArtefactos::build() {
     LabelInfo->setForeColor(ui::colors::white());
     LabelInfo->setAlignment(ui::vbCenter);
 
-    buildNavegador();
+    buildNavigator();
 }
 
 // The view's own bar along the bottom edge: its arrows at both ends, its caption between.
-void DispArtefactos::buildNavegador() {
+void DispArtefactos::buildNavigator() {
     const double topo = 4890, altura = 390, largura = 6600, seta = 390;
     make(DataArtefactosBarra, QStringLiteral("DataArtefactos"))->Move(0, topo, largura, altura);
     DataArtefactosBarra->setBackColor(ui::colors::lightGrey());
@@ -152,33 +152,33 @@ void DispArtefactos::BotUsaArt_Click() {
         return;
     }
     media::playSound(ctx(), SomUsoArtefacto);
-    if (!aplicaEfeito(nome)) return;
+    if (!applyEffect(nome)) return;
 
     // the unit is spent on the row that was in view, whatever the effect found
     if (DataArtefactos.Edit() && DataArtefactos.set("NumArt", qlonglong(numArt - 1)) && DataArtefactos.Update())
         LabelNumArt->setCaption(QString::number(numArt - 1));
 }
 
-bool DispArtefactos::aplicaEfeito(const QString& nome) {
-    if (nome == QLatin1String("Artefacto1")) return restauraTripulacao();
+bool DispArtefactos::applyEffect(const QString& nome) {
+    if (nome == QLatin1String("Artefacto1")) return restoreCrew();
     if (nome == QLatin1String("Artefacto2"))
-        estimulaEngenheiro(QStringLiteral("Eng. Sistemas"), QStringLiteral("Não existe nenhum Eng. Sist. a bordo"));
+        stimulateEngineer(QStringLiteral("Eng. Sistemas"), QStringLiteral("Não existe nenhum Eng. Sist. a bordo"));
     else if (nome == QLatin1String("Artefacto3"))
-        estimulaEngenheiro(QStringLiteral("Eng. Naval"), QStringLiteral("Não existe nenhum Eng. Naval a bordo"));
+        stimulateEngineer(QStringLiteral("Eng. Naval"), QStringLiteral("Não existe nenhum Eng. Naval a bordo"));
     else if (nome == QLatin1String("Artefacto4"))
-        revigoraComandante();
+        reviveCommander();
     else if (nome == QLatin1String("Artefacto5"))
         NaveOK();
     else if (nome == QLatin1String("Artefacto6"))
-        juntaMinerais();
+        addMinerals();
     else if (nome == QLatin1String("Artefacto7"))
-        activaAndroide(QStringLiteral("Androide-S.K101"), QStringLiteral("Navegador"), QStringLiteral("Androide2"));
+        activateAndroid(QStringLiteral("Androide-S.K101"), QStringLiteral("Navegador"), QStringLiteral("Androide2"));
     else if (nome == QLatin1String("Artefacto8"))
-        activaAndroide(QStringLiteral("Androide-S.K102"), QStringLiteral("Professor"), QStringLiteral("Androide"));
+        activateAndroid(QStringLiteral("Androide-S.K102"), QStringLiteral("Professor"), QStringLiteral("Androide"));
     else if (nome == QLatin1String("Artefacto9"))
-        activaAndroide(QStringLiteral("Androide-S.K102"), QStringLiteral("Eng. Quimico"), QStringLiteral("Androide"));
+        activateAndroid(QStringLiteral("Androide-S.K102"), QStringLiteral("Eng. Quimico"), QStringLiteral("Androide"));
     else if (nome == QLatin1String("Artefacto10"))
-        juntaVerba();
+        addMoney();
     else
         LabelInfo->setCaption(QStringLiteral("Artefacto não encontrado "));
     return true;
@@ -186,7 +186,7 @@ bool DispArtefactos::aplicaEfeito(const QString& nome) {
 
 // Every crew row, the dead and the commander alike. A failing step ends the walk with the
 // message; the rows already written stay written and the unit is not spent.
-bool DispArtefactos::restauraTripulacao() {
+bool DispArtefactos::restoreCrew() {
     data::View& v = DataContract;
     bool ok = v.isOpen();
     const int n = ok ? v.RecordCount() : 0;
@@ -207,7 +207,7 @@ bool DispArtefactos::restauraTripulacao() {
     return true;
 }
 
-void DispArtefactos::estimulaEngenheiro(const QString& profissao, const QString& recusa) {
+void DispArtefactos::stimulateEngineer(const QString& profissao, const QString& recusa) {
     data::View& v = DataContract;
     if (!v.isOpen()) return;
     v.Index("IndProf");
@@ -222,7 +222,7 @@ void DispArtefactos::estimulaEngenheiro(const QString& profissao, const QString&
         v.Update();
 }
 
-void DispArtefactos::revigoraComandante() {
+void DispArtefactos::reviveCommander() {
     data::View& v = DataContract;
     if (!v.isOpen()) return;
     v.Index("IndProf");
@@ -246,7 +246,7 @@ void DispArtefactos::NaveOK() {
     }
 }
 
-void DispArtefactos::juntaMinerais() {
+void DispArtefactos::addMinerals() {
     data::View& v = DataStkNave;
     if (!v.isOpen()) return;
     v.Index("IndStock");
@@ -258,7 +258,7 @@ void DispArtefactos::juntaMinerais() {
 }
 
 // An android joins as an ordinary crew row, or an existing one takes the new profession.
-void DispArtefactos::activaAndroide(const QString& chave, const QString& profissao, const QString& foto) {
+void DispArtefactos::activateAndroid(const QString& chave, const QString& profissao, const QString& foto) {
     QByteArray imagem;
     if (DataAndroide.isOpen()) {
         DataAndroide.Index("IndNomSos");
@@ -281,7 +281,7 @@ void DispArtefactos::activaAndroide(const QString& chave, const QString& profiss
 }
 
 // The money as it stands at the click: other screens may have changed it since the window opened.
-void DispArtefactos::juntaVerba() {
+void DispArtefactos::addMoney() {
     data::View& v = DataVerbaCmd;
     if (!v.isOpen() || !v.Refresh() || !v.hasRow()) return;
     const int64_t verba = v.getInt("Verba");

@@ -53,13 +53,13 @@ protected:
     void Form_Load() override;
 
 private:
-    void buildNavegador();
+    void buildNavigator();
     // The effect that belongs to the key; false only when the crew could not be restored.
-    bool aplicaEfeito(const QString& nome);
-    bool restauraTripulacao();
-    void estimulaEngenheiro(const QString& profissao, const QString& recusa);
-    void revigoraComandante();
-    void juntaMinerais();
-    void activaAndroide(const QString& chave, const QString& profissao, const QString& foto);
-    void juntaVerba();
+    bool applyEffect(const QString& nome);
+    bool restoreCrew();
+    void stimulateEngineer(const QString& profissao, const QString& recusa);
+    void reviveCommander();
+    void addMinerals();
+    void activateAndroid(const QString& chave, const QString& profissao, const QString& foto);
+    void addMoney();
 };

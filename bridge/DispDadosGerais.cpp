@@ -10,7 +10,7 @@ ORX_REGISTER_FORM(DispDadosGerais)
 namespace {
 
 using state::Reserve;
-using Artigo = DispDadosGerais::Artigo;
+using Item = DispDadosGerais::Item;
 
 constexpr int16_t SomClique = 8;
 
@@ -20,19 +20,19 @@ QString numeroSimples(double v) {
     return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-const std::vector<Artigo> kOperacionais = {
+const std::vector<Item> kOperacionais = {
     {QStringLiteral("Robots Engenheiros"), 1304, QStringLiteral("Engenheiros em Stock."), QStringLiteral("Robots Engenheiros"), {}},
     {QStringLiteral("Robots Cientistas"), 1305, QStringLiteral("Cientistas em Stock."), QStringLiteral("Robots Cientistas"), {}},
     {QStringLiteral("Robots Reparadores"), 1306, QStringLiteral("Reparadores em Stock."), QStringLiteral("Robots Reparadores"), {}},
 };
-const std::vector<Artigo> kRecursos = {
+const std::vector<Item> kRecursos = {
     {QStringLiteral("Agua"), 1227, QStringLiteral("Agua em Stock."), QStringLiteral("RAgua"), Reserve::Agua},
     {QStringLiteral("Oxigenio"), 1229, QStringLiteral("Oxigénio em Stock."), QStringLiteral("ROxigenio"), Reserve::Oxigenio},
     {QStringLiteral("Energia"), 1252, QStringLiteral("Energia em Stock."), QStringLiteral("DECosmica"), Reserve::Energia},
     {QStringLiteral("Alimentos"), 1228, QStringLiteral("Alimentos em Stock."), QStringLiteral("BVitaminas"), Reserve::Vitaminas},
     {QStringLiteral("Minerais"), 1230, QStringLiteral("Minerais em Stock."), QStringLiteral("BMinerais"), Reserve::Minerais},
 };
-const std::vector<Artigo> kSuporteTecnico = {
+const std::vector<Item> kSuporteTecnico = {
     {QStringLiteral("Software"), 1302, QStringLiteral("Software em Stock."), QStringLiteral("Software"), {}},
     {QStringLiteral("Hardware"), 1303, QStringLiteral("Hardware em Stock."), QStringLiteral("Hardware"), {}},
     {QStringLiteral("Modulos - [Modulos Gerais]"), 1307, QStringLiteral("Modulos em Stock."), QStringLiteral("Modulos"), {}},
@@ -46,7 +46,7 @@ const std::vector<Artigo> kSuporteTecnico = {
     {QStringLiteral("Habitat - [Modulos Expecificos]"), 88, QStringLiteral("Mod/s. Habitat em Stock."), QStringLiteral("ModHab"), {}},
     {QStringLiteral("Aerogel"), 91, QStringLiteral("Aerogel em Stock."), QStringLiteral("Aerogel"), {}},
 };
-const std::vector<Artigo> kLazer = {
+const std::vector<Item> kLazer = {
     {QStringLiteral("Livros          "), 1234, QStringLiteral("Livros em Stock."), QStringLiteral("Livros"), {}},
     {QStringLiteral("Revistas"), 1233, QStringLiteral("Revistas em Stock."), QStringLiteral("Revistas"), {}},
     {QStringLiteral("CDs Audio"), 1231, QStringLiteral("CDs Audio em Stock."), QStringLiteral("CDs Audio"), {}},
@@ -55,7 +55,7 @@ const std::vector<Artigo> kLazer = {
     {QStringLiteral("DVDs"), 1300, QStringLiteral("DVDs em Stock."), QStringLiteral("DVDs"), {}},
     {QStringLiteral("Jogos"), 1301, QStringLiteral("Jogos em Stock."), QStringLiteral("Jogos"), {}},
 };
-const std::vector<Artigo> kDiversos = {
+const std::vector<Item> kDiversos = {
     {QStringLiteral("Medicamentos"), 1232, QStringLiteral("Medicamentos em Stock."), QStringLiteral("Medicamentos"), {}},
     {QStringLiteral("Mobiliario"), 1310, QStringLiteral("Mobiliário em Stock."), QStringLiteral("Mobiliario"), {}},
     {QStringLiteral("Peças Decorativas"), 1311, QStringLiteral("Peças Decorativas em Stock."), QStringLiteral("Decorativas"), {}},
@@ -65,9 +65,9 @@ const std::vector<Artigo> kDiversos = {
 
 }  // namespace
 
-const std::vector<Artigo>& DispDadosGerais::artigos(int lista) {
-    static const std::vector<Artigo> nenhum;
-    switch (lista) {
+const std::vector<Item>& DispDadosGerais::items(int list) {
+    static const std::vector<Item> nenhum;
+    switch (list) {
     case 1: return kOperacionais;
     case 2: return kRecursos;
     case 3: return kSuporteTecnico;
@@ -77,7 +77,7 @@ const std::vector<Artigo>& DispDadosGerais::artigos(int lista) {
     }
 }
 
-ui::ListBox* DispDadosGerais::lista(int n) const {
+ui::ListBox* DispDadosGerais::listBox(int n) const {
     switch (n) {
     case 1: return ListArea1;
     case 2: return ListArea2;
@@ -97,8 +97,8 @@ void DispDadosGerais::build() {
     setPicture(media::namedPicture(QStringLiteral("DispDadosGerais/Background")));
     MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
 
-    buildTopo();
-    buildSeparadores();
+    buildTop();
+    buildTabs();
 
     make(FotoStocks, QStringLiteral("FotoStocks"))->Move(5730, 720, 1020, 1020);
     FotoStocks->BorderStyle = 1;
@@ -122,7 +122,7 @@ void DispDadosGerais::build() {
 }
 
 // The reserves and the date: a caption and its value, side by side along the top edge.
-void DispDadosGerais::buildTopo() {
+void DispDadosGerais::buildTop() {
     struct Par {
         ui::Label*& legenda;
         const char* nomeLegenda;
@@ -175,7 +175,7 @@ void DispDadosGerais::buildTopo() {
     Disp2Data->setForeColor(ui::colors::white());
 }
 
-void DispDadosGerais::buildSeparadores() {
+void DispDadosGerais::buildTabs() {
     make(SSTabStocks, QStringLiteral("SSTabStocks"), nullptr, 5)->Move(150, 540, 4650, 4350);
     SSTabStocks->TabHeight = 390;
     SSTabStocks->BackColor = ui::rgb(10, 18, 34);
@@ -214,7 +214,7 @@ void DispDadosGerais::buildSeparadores() {
         make(s.lista, QString::fromLatin1(s.nomeLista), pagina)->Move(120, 420, 4380, 3420);
         s.lista->setFontSpec(QStringLiteral("Arial"), 9, true);
         s.lista->setColors(ui::bgr(0xFFE0C0), ui::rgb(4, 8, 20));
-        for (const Artigo& a : artigos(s.n)) s.lista->AddItem(a.lista);
+        for (const Item& a : items(s.n)) s.lista->AddItem(a.text);
         const int n = s.n;
         s.lista->Click = [this, n] { ListArea_Click(n); };
         ++i;
@@ -227,10 +227,10 @@ void DispDadosGerais::Form_Load() {
         DataDispStkNave.Refresh();
         DataDispStkNave.bind(DispStkGeral, "Stock");
     }
-    mostraReservas();
+    showReserves();
 }
 
-void DispDadosGerais::mostraReservas() {
+void DispDadosGerais::showReserves() {
     const state::GameVariables& v = ctx().vars;
     Disp2Energia->setCaption(numeroSimples(v.NivelEnergia));
     Disp2Minerais->setCaption(numeroSimples(v.NivelMinerais));
@@ -244,28 +244,28 @@ void DispDadosGerais::mostraReservas() {
 void DispDadosGerais::Form_MouseMove() {
     DispStkGeral->hide();
     FotoStocks->hide();
-    mostraReservas();
+    showReserves();
 }
 
 void DispDadosGerais::ListArea_Click(int n) {
     DispStkGeral->show();
     FotoStocks->show();
-    const ui::ListBox* l = lista(n);
-    const std::vector<Artigo>& itens = artigos(n);
+    const ui::ListBox* l = listBox(n);
+    const std::vector<Item>& itens = items(n);
     const int i = l ? l->ListIndex() : -1;
     if (i < 0 || i >= int(itens.size())) return;
-    const Artigo& a = itens[size_t(i)];
+    const Item& a = itens[size_t(i)];
 
     media::playSound(ctx(), SomClique);
-    FotoStocks->setPicture(media::picture(a.imagem));
+    FotoStocks->setPicture(media::picture(a.picture));
     LabelInfo->setCaption(a.info);
 
     if (!DataDispStkNave.isOpen()) return;
     DataDispStkNave.Index("IndStock");
-    DataDispStkNave.Seek("=", a.chave);
+    DataDispStkNave.Seek("=", a.key);
     // only a reserve is written, and only when its row is there
-    if (!a.reserva || DataDispStkNave.NoMatch()) return;
-    if (DataDispStkNave.Edit() && DataDispStkNave.set("Stock", ctx().vars.reserve(*a.reserva)) &&
+    if (!a.reserve || DataDispStkNave.NoMatch()) return;
+    if (DataDispStkNave.Edit() && DataDispStkNave.set("Stock", ctx().vars.reserve(*a.reserve)) &&
         DataDispStkNave.Update())
-        DataDispStkNave.Seek("=", a.chave);   // the count shows what the row now holds
+        DataDispStkNave.Seek("=", a.key);   // the count shows what the row now holds
 }

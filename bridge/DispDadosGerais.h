@@ -16,15 +16,15 @@ public:
 
     // One item of a list: what it shows, its picture, its status text, its cargo row and,
     // for the reserves, the game variable that the click writes into the row.
-    struct Artigo {
-        QString lista;
-        int imagem;
+    struct Item {
+        QString text;
+        int picture;
         QString info;
-        QString chave;
-        std::optional<state::Reserve> reserva;
+        QString key;
+        std::optional<state::Reserve> reserve;
     };
-    // The items of ListArea1..ListArea5 (lista 1..5), in their order.
-    static const std::vector<Artigo>& artigos(int lista);
+    // The items of ListArea1..ListArea5 (list 1..5), in their order.
+    static const std::vector<Item>& items(int list);
 
     // ---- handlers
     void ListArea_Click(int lista);
@@ -45,14 +45,14 @@ public:
     ui::Image* FotoStocks = nullptr;
     ui::Label* LabelInfo = nullptr;
 
-    ui::ListBox* lista(int n) const;
+    ui::ListBox* listBox(int n) const;
 
 protected:
     void build() override;
     void Form_Load() override;
 
 private:
-    void buildTopo();
-    void buildSeparadores();
-    void mostraReservas();
+    void buildTop();
+    void buildTabs();
+    void showReserves();
 };

@@ -172,7 +172,7 @@ int somAstral(int n)
 }  // namespace
 
 // The three activations share one template; only the central processor's drives the score.
-struct PonteComando::Activacao {
+struct PonteComando::Activation {
     int16_t som;
     bool analisaTripulantes;
     int imagem;
@@ -184,12 +184,12 @@ struct PonteComando::Activacao {
     QString danificado;
     QString ligado;
     QString posto;
-    bool pontua;
+    bool score;
 };
 
 namespace {
 
-const PonteComando::Activacao kCPU1{
+const PonteComando::Activation kCPU1{
     1395, true, 81, "IndArea", QStringLiteral("Control do CPU1"),
     QStringLiteral("Não existe Eng. Sistemas a bordo que possa activar o CPU1, contrate um Eng.Sistemas na ORX !"),
     QStringLiteral("CPU1"),
@@ -198,7 +198,7 @@ const PonteComando::Activacao kCPU1{
     QStringLiteral("Processador Central Activo - Eng. Sistemas a Bordo e CPU1 [ON]"),
     QStringLiteral("Control do CPU1"), true};
 
-const PonteComando::Activacao kLaboratorio{
+const PonteComando::Activation kLaboratorio{
     1393, false, 80, "IndProf", QStringLiteral("Cientista"),
     QStringLiteral("Não existe Cientista a bordo que possa activar o Laboratório, contrate um Cientista na ORX !"),
     QStringLiteral("Laboratorio"),
@@ -207,7 +207,7 @@ const PonteComando::Activacao kLaboratorio{
     QStringLiteral("Laboratório Activo - Cientista a Bordo e Laboratório Operacional"),
     QStringLiteral("Pesquisas e Apoio Cientifico"), false};
 
-const PonteComando::Activacao kMedicina{
+const PonteComando::Activation kMedicina{
     1393, false, 82, "IndArea", QStringLiteral("Serviço Medico"),
     QStringLiteral("Não existe Médico a bordo, ou o Medico não se encontra em condições para activar o Mod. "
                    "Medicina, contrate um Médico na ORX !"),
@@ -470,21 +470,21 @@ void PonteComando::Form_Load()
 
 // ------------------------------------------------------------------------------- hub
 
-void PonteComando::relatorio(const QString& text) { TextImageAreas->setText(text); }
+void PonteComando::report(const QString& text) { TextImageAreas->setText(text); }
 
-ui::Form* PonteComando::ecra(const char* nome) { return ctx().forms().find(QString::fromLatin1(nome)); }
+ui::Form* PonteComando::screen(const char* nome) { return ctx().forms().find(QString::fromLatin1(nome)); }
 
-void PonteComando::abreJanela(const char* nome, int16_t som)
+void PonteComando::openWindow(const char* nome, int16_t som)
 {
-    ui::Form* f = ecra(nome);
+    ui::Form* f = screen(nome);
     if (!f) return;
     media::playSound(ctx(), som);
     f->Show();
 }
 
-void PonteComando::passaPara(const char* nome, int16_t som)
+void PonteComando::handOverTo(const char* nome, int16_t som)
 {
-    ui::Form* f = ecra(nome);
+    ui::Form* f = screen(nome);
     if (!f) return;
     media::playSound(ctx(), som);
     f->setVisible(true);
@@ -501,7 +501,7 @@ void PonteComando::LabelCodigo_Click()
              LabelCmd, LabelActivaCPU, LabelMensagens, LabelActivaMedicina, LabelDisplayNomeNave, LabelTextComandante,
              LabelDisplayComandante, LabelArt, TextImageAreas})
         w->show();
-    relatorio(QStringLiteral("Sistema Activo"));
+    report(QStringLiteral("Sistema Activo"));
 }
 
 void PonteComando::LabelAcesso2_Click()
@@ -520,7 +520,7 @@ void PonteComando::LabelAcesso2_Click()
         LabelVerifica->show();
         return;
     }
-    ui::Form* voo = ecra(screens::RotasNavegacao);
+    ui::Form* voo = screen(screens::RotasNavegacao);
     if (!voo) return;
     ImageAreas->setPicture(ImageORXOffOn->Picture());
     ctx().vars.NaEstacao = 0;
@@ -536,9 +536,9 @@ void PonteComando::LabelAcesso3_Click()
 {
     PainelAstral->hide();
     if (ctx().vars.NaEstacao == 1) {
-        ui::Form* estacao = ecra(screens::ConstrucaoORX);
+        ui::Form* estacao = screen(screens::ConstrucaoORX);
         if (!estacao) return;
-        relatorio(QStringLiteral(" "));
+        report(QStringLiteral(" "));
         ImageAreas->setPicture(ImageORXOnOff->Picture());
         ImageORXglobo->show();
         media::playSound(ctx(), 25);
@@ -552,13 +552,13 @@ void PonteComando::LabelAcesso3_Click()
     media::playSound(ctx(), 1396);
     ImageORXglobo->hide();
     ImageAreas->setPicture(ImageORXOffOn->Picture());
-    relatorio(QStringLiteral("Não se encontra no Sector Solar proximo da [ORX] para poder ter acesso á Estação "
+    report(QStringLiteral("Não se encontra no Sector Solar proximo da [ORX] para poder ter acesso á Estação "
                              "Espacial !"));
 }
 
-void PonteComando::LabelAcesso4_Click() { passaPara(screens::GereTripulantes, 1394); }
+void PonteComando::LabelAcesso4_Click() { handOverTo(screens::GereTripulantes, 1394); }
 
-void PonteComando::LabelAcesso5_Click() { passaPara(screens::ReparaNave, 1394); }
+void PonteComando::LabelAcesso5_Click() { handOverTo(screens::ReparaNave, 1394); }
 
 void PonteComando::LabelAcesso6_Click()
 {
@@ -574,19 +574,19 @@ void PonteComando::LabelAcesso6_Click()
         c.endProgram();   // with no farewell window there is nothing left to show
 }
 
-void PonteComando::LabelStk_Click() { abreJanela(screens::DispDadosGerais, 25); }
-void PonteComando::LabelArt_Click() { abreJanela(screens::DispArtefactos, 25); }
-void PonteComando::LabelCmd_Click() { abreJanela(screens::DispFichaCmd, 25); }
-void PonteComando::BotListaPC_Click() { abreJanela(screens::PClist, 1393); }
-void PonteComando::BotDiario_Click() { abreJanela(screens::Diario, 1393); }
+void PonteComando::LabelStk_Click() { openWindow(screens::DispDadosGerais, 25); }
+void PonteComando::LabelArt_Click() { openWindow(screens::DispArtefactos, 25); }
+void PonteComando::LabelCmd_Click() { openWindow(screens::DispFichaCmd, 25); }
+void PonteComando::BotListaPC_Click() { openWindow(screens::PClist, 1393); }
+void PonteComando::BotDiario_Click() { openWindow(screens::Diario, 1393); }
 
 // ------------------------------------------------------------------------------- activations
 
-void PonteComando::LabelActivaCPU_Click() { activa(kCPU1); }
-void PonteComando::LabelLab_Click() { activa(kLaboratorio); }
-void PonteComando::LabelActivaMedicina_Click() { activa(kMedicina); }
+void PonteComando::LabelActivaCPU_Click() { activate(kCPU1); }
+void PonteComando::LabelLab_Click() { activate(kLaboratorio); }
+void PonteComando::LabelActivaMedicina_Click() { activate(kMedicina); }
 
-void PonteComando::activa(const Activacao& a)
+void PonteComando::activate(const Activation& a)
 {
     PainelAstral->hide();
     media::playSound(ctx(), a.som);
@@ -600,7 +600,7 @@ void PonteComando::activa(const Activacao& a)
     DataConfere.Seek("=", a.chaveTripulante);
     if (DataConfere.NoMatch()) {
         texto = a.semTripulante;
-        if (a.pontua) PontosNavegacao = 200;
+        if (a.score) PontosNavegacao = 200;
     } else {
         DataVerificaNave.Index("IndPesquisa");
         DataVerificaNave.Seek("=", a.chaveNave);
@@ -609,13 +609,13 @@ void PonteComando::activa(const Activacao& a)
                             DataVerificaNave.getInt("QuantUnid") >= 1;
         if (!existe) {
             texto = a.inexistente;
-            if (a.pontua) PontosNavegacao = 200;
+            if (a.score) PontosNavegacao = 200;
         } else if (state::toInt16(DataVerificaNave.getNumber("Estado")) < 50) {
             texto = a.danificado;
             DataVerificaNave.Edit();
             DataVerificaNave.set("Activo", "N");
             DataVerificaNave.Update();
-            if (a.pontua) PontosNavegacao = 200;
+            if (a.score) PontosNavegacao = 200;
         } else {
             texto = a.ligado;
             DataVerificaNave.Edit();
@@ -627,13 +627,13 @@ void PonteComando::activa(const Activacao& a)
             DataConfere.set("StatusB", "Activo");
             DataConfere.set("Area", a.posto);
             DataConfere.Update();
-            if (a.pontua) {
+            if (a.score) {
                 PontosNavegacao = 0;
                 CPUAnaliseModular();
             }
         }
     }
-    relatorio(texto);
+    report(texto);
 }
 
 // ------------------------------------------------------------------------------- analyses
@@ -677,7 +677,7 @@ void PonteComando::CPUAnaliseModular()
             legenda = m.activo;
             DataVerificaNave.set("Activo", "S");
             cor = corActivo();
-            pontua(1);
+            score(1);
         } else {
             legenda = m.inexistente;
             DataVerificaNave.set("Activo", "N");
@@ -711,7 +711,7 @@ void PonteComando::AnaliseTripulantes()
             v.set("Area", "Quartos [Descanso]");
             v.set("StatusB", "Inactivo");
             erro |= !v.Update();
-            relatorio(QStringLiteral("O Tripulante: ") + nome + QStringLiteral(" não se encontra em condições de trabalhar."));
+            report(QStringLiteral("O Tripulante: ") + nome + QStringLiteral(" não se encontra em condições de trabalhar."));
         } else if (!semSaude && saude <= 0) {
             if (postoChave) PontosNavegacao = 100;
             erro |= !v.Edit();
@@ -722,7 +722,7 @@ void PonteComando::AnaliseTripulantes()
             v.set("Stress", 0);
             v.set("Fadiga", 0);
             erro |= !v.Update();
-            relatorio(QStringLiteral("O Tripulante: ") + nome + QStringLiteral(" Faleceu."));
+            report(QStringLiteral("O Tripulante: ") + nome + QStringLiteral(" Faleceu."));
         }
         v.MoveNext();
     }
@@ -739,7 +739,7 @@ void PonteComando::VessaTestaNave()
     if (DataConfere.NoMatch()) {
         media::playSound(ctx(), 105);
         PontosNavegacao = 100;
-        relatorio(QStringLiteral("Sem Piloto o Sistema de Navegação não Responde."));
+        report(QStringLiteral("Sem Piloto o Sistema de Navegação não Responde."));
         return;
     }
     if (!PontosNavegacao) return;
@@ -761,7 +761,7 @@ void PonteComando::VessaTestaNave()
         if (s < n.de || s > n.ate) continue;
         media::playSound(ctx(), n.som);
         if (n.pronto) PontosNavegacao = 1;
-        relatorio(QString::fromUtf8(n.texto));
+        report(QString::fromUtf8(n.texto));
         return;
     }
 }
@@ -780,15 +780,15 @@ void PonteComando::TimerSomFundo_Timer()
     for (const BandaEnergia& b : kBandas) {
         if (e < b.minimo) continue;
         setPicture(media::picture(b.fundo));
-        relatorio(QString::fromUtf8(b.texto));
+        report(QString::fromUtf8(b.texto));
         if (b.todosLigados)
-            for (int efeito = 1; efeito <= 5; ++efeito) ligaEfeito(efeito, true);
-        for (int efeito : b.desligados) ligaEfeito(efeito, false);
+            for (int efeito = 1; efeito <= 5; ++efeito) switchEffect(efeito, true);
+        for (int efeito : b.desligados) switchEffect(efeito, false);
         return;
     }
 }
 
-void PonteComando::ligaEfeito(int efeito, bool on)
+void PonteComando::switchEffect(int efeito, bool on)
 {
     std::vector<ui::Image*> alvos;
     ui::Timer* timer = nullptr;
@@ -804,7 +804,7 @@ void PonteComando::ligaEfeito(int efeito, bool on)
     for (ui::Image* a : alvos) a->setVisible(on);
 }
 
-void PonteComando::animaQuatro(int efeito, std::initializer_list<std::pair<ui::Image*, bool>> alvos,
+void PonteComando::animateFour(int efeito, std::initializer_list<std::pair<ui::Image*, bool>> alvos,
                                const std::array<ui::Image*, 4>& quadros)
 {
     int& fase = FaseEfeito[efeito - 1];
@@ -814,23 +814,23 @@ void PonteComando::animaQuatro(int efeito, std::initializer_list<std::pair<ui::I
 
 void PonteComando::EfeitoV1()
 {
-    animaQuatro(1, {{ImgVisual1, false}}, {ImgVisual2, ImgVisual3, ImgVisual4, ImgVisual5});
+    animateFour(1, {{ImgVisual1, false}}, {ImgVisual2, ImgVisual3, ImgVisual4, ImgVisual5});
 }
 
 void PonteComando::EfeitoV2()
 {
-    animaQuatro(2, {{Img2Visual1[0], false}, {Img2Visual1[2], false}, {Img2Visual1[1], true}},
+    animateFour(2, {{Img2Visual1[0], false}, {Img2Visual1[2], false}, {Img2Visual1[1], true}},
                 {Img2Visual2, Img2Visual3, Img2Visual4, Img2Visual5});
 }
 
 void PonteComando::EfeitoV3()
 {
-    animaQuatro(3, {{Img3Visual1, false}}, {Img3Visual2, Img3Visual3, Img3Visual4, Img3Visual5});
+    animateFour(3, {{Img3Visual1, false}}, {Img3Visual2, Img3Visual3, Img3Visual4, Img3Visual5});
 }
 
 void PonteComando::EfeitoV4()
 {
-    animaQuatro(4, {{Img4Visual1[0], false}, {Img4Visual1[1], true}},
+    animateFour(4, {{Img4Visual1[0], false}, {Img4Visual1[1], true}},
                 {Img4Visual2, Img4Visual3, Img4Visual4, Img4Visual5});
 }
 

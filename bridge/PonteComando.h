@@ -120,7 +120,7 @@ public:
     ui::Timer* TimerEfeitoV4 = nullptr;
     ui::Timer* TimerEfeitoV5 = nullptr;
 
-    struct Activacao;
+    struct Activation;
 
 protected:
     void build() override;
@@ -131,16 +131,16 @@ private:
     void buildModuleColumn();
     void buildAmbience();
     void wireHelp();
-    void activa(const Activacao& a);
-    void relatorio(const QString& text);
-    void pontua(int points) { PontosNavegacao = PontosNavegacao.value_or(0) + points; }
+    void activate(const Activation& a);
+    void report(const QString& text);
+    void score(int points) { PontosNavegacao = PontosNavegacao.value_or(0) + points; }
     // The steps of a decorative animation: its target images (a reversed one runs its
     // frames backwards) and the four frame images.
-    void animaQuatro(int efeito, std::initializer_list<std::pair<ui::Image*, bool>> alvos,
+    void animateFour(int efeito, std::initializer_list<std::pair<ui::Image*, bool>> alvos,
                      const std::array<ui::Image*, 4>& quadros);
-    void ligaEfeito(int efeito, bool on);
+    void switchEffect(int efeito, bool on);
     // The exits: a screen that has not been built is no exit.
-    ui::Form* ecra(const char* nome);
-    void abreJanela(const char* nome, int16_t som);
-    void passaPara(const char* nome, int16_t som);
+    ui::Form* screen(const char* nome);
+    void openWindow(const char* nome, int16_t som);
+    void handOverTo(const char* nome, int16_t som);
 };

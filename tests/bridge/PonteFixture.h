@@ -129,7 +129,7 @@ struct Ponte : testing_support::TestGameWithDb {
     }
 
     testing_support::StandInScreen* probe(const char* name) { return testing_support::standIn(c(), QString::fromLatin1(name)); }
-    QString relatorio() { return ponte->TextImageAreas->Text(); }
+    QString report() { return ponte->TextImageAreas->Text(); }
     const std::vector<int>& sounds() const { return sound.played; }
     void clearSounds() { sound.played.clear(); }
 };

@@ -183,7 +183,7 @@ private slots:
         Jogo g;
         g.escreve("3.dia", "\"curto\"\r\n");
         g.cosmoGuardado(QStringLiteral("Perdido"));
-        g.escreve("Enorme.cos", QByteArray(Diario::kMaiorDocumento + 1, 'a'));
+        g.escreve("Enorme.cos", QByteArray(Diario::kLargestDocument + 1, 'a'));
         g.cosmoGuardado(QStringLiteral("Nebulosa"));
         g.abre();
         g.abreCosmo("Nebulosa.cos");

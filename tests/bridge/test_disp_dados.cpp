@@ -112,7 +112,7 @@ private slots:
         };
         for (int n = 1; n <= 5; ++n) {
             QStringList mostradas;
-            for (int i = 0; i < j.lista(n)->ListCount(); ++i) mostradas << j.lista(n)->List(i);
+            for (int i = 0; i < j.listBox(n)->ListCount(); ++i) mostradas << j.listBox(n)->List(i);
             QCOMPARE(mostradas, esperadas[n - 1]);
         }
         QCOMPARE(j.ListArea4->List(0).size(), 16);
@@ -158,9 +158,9 @@ private slots:
                 indice = 0;
             }
             const QString chave = QString::fromUtf8(item.chave);
-            QCOMPARE(j.lista(lista)->List(indice), QString::fromUtf8(item.texto));
+            QCOMPARE(j.listBox(lista)->List(indice), QString::fromUtf8(item.texto));
             g.sound.played.clear();
-            j.lista(lista)->clickItem(indice++);
+            j.listBox(lista)->clickItem(indice++);
             QCOMPARE(g.sound.played, std::vector<int>{8});
             QCOMPARE(j.LabelInfo->Caption(), QString::fromUtf8(item.info));
             QVERIFY2(g.mesmaImagem(item.imagem), item.texto);

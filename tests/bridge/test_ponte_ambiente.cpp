@@ -97,7 +97,7 @@ private slots:
         const QImage desenho = fundo(*g.ponte);
         if (!std::isnan(primeira)) passo(g, primeira);
         passo(g, energia);
-        QCOMPARE(g.relatorio(), texto);
+        QCOMPARE(g.report(), texto);
         QCOMPARE(efeitos(g), ligados);
         if (bitmap) QVERIFY(fundo(*g.ponte) == fundoEsperado(*g.ponte, bitmap));
         else QVERIFY(fundo(*g.ponte) == desenho);

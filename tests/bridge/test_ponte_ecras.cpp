@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(g.sounds(), std::vector<int>{19});
         QVERIFY(!g.ponte->FundoPonte->Visible());
         for (QWidget* w : ligados(*g.ponte)) QVERIFY2(w->isVisibleTo(g.ponte->window()), qPrintable(w->objectName()));
-        QCOMPARE(g.relatorio(), QString("Sistema Activo"));
+        QCOMPARE(g.report(), QString("Sistema Activo"));
         QVERIFY(!g.ponte->LabelVerifica->Visible());
         QVERIFY(!g.ponte->ImageORXglobo->Visible());
         QVERIFY(!g.ponte->PainelAstral->Visible());
@@ -59,7 +59,7 @@ private slots:
         g.ponte->TextImageAreas->setText("outro");
         g.ponte->LabelCodigo->click();
         QCOMPARE(g.sounds(), (std::vector<int>{19, 19}));
-        QCOMPARE(g.relatorio(), QString("Sistema Activo"));
+        QCOMPARE(g.report(), QString("Sistema Activo"));
     }
 
     void partidaRecusada_data() {
@@ -92,7 +92,7 @@ private slots:
         g.ponte->LabelAcesso2->click();
         QCOMPARE(QList<int>(g.sounds().begin(), g.sounds().end()), sons);
         // the departure writes no text; only its crew analysis may
-        QCOMPARE(g.relatorio(), caso == "unfit"
+        QCOMPARE(g.report(), caso == "unfit"
                                     ? QString("O Tripulante: Marta Leal não se encontra em condições de trabalhar.")
                                     : QString("antes"));
         QCOMPARE(g.ponte->LabelVerifica->Visible(), cpusLaranja);
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(!g.ponte->PainelAstral->Visible());
         QVERIFY(!g.ponte->ImageORXglobo->Visible());
         QCOMPARE(g.ponte->ImageAreas->Picture().cacheKey(), g.ponte->ImageORXOffOn->Picture().cacheKey());
-        QCOMPARE(g.relatorio(), QString("Não se encontra no Sector Solar proximo da [ORX] para poder ter acesso á "
+        QCOMPARE(g.report(), QString("Não se encontra no Sector Solar proximo da [ORX] para poder ter acesso á "
                                         "Estação Espacial !"));
         QVERIFY(g.ponte->isLoaded());
         QVERIFY(g.c().forms().created(screens::ConstrucaoORX) == nullptr ||
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(g.ponte->Visible());
         QVERIFY(desligada(*g.ponte));
         QCOMPARE(g.ponte->PontosNavegacao, std::optional<int>(1));
-        QCOMPARE(g.relatorio(), QString());
+        QCOMPARE(g.report(), QString());
         QCOMPARE(g.ponte->LabelVerCpu2->Caption(), QString());
     }
 
@@ -206,7 +206,7 @@ private slots:
         Ponte g;
         g.openOn();
         prontaParaPartir(g);
-        const QString texto = g.relatorio();
+        const QString texto = g.report();
         g.clearSounds();
         g.ponte->control<ui::Label>(label)->click();
         QCOMPARE(g.sounds(), std::vector<int>{1394});

@@ -249,7 +249,7 @@ private slots:
         g.ponte->VessaTestaNave();
         QCOMPARE(g.ponte->PontosNavegacao, score(depois));
         QCOMPARE(g.sounds(), som ? std::vector<int>{som} : std::vector<int>{});
-        QCOMPARE(g.relatorio(), texto);
+        QCOMPARE(g.report(), texto);
     }
 
     // "CPUs" adds its count to whatever the score holds, then reads the level.
@@ -271,7 +271,7 @@ private slots:
         g.clearSounds();
         g.ponte->LabelVerifica->click();
         QCOMPARE(g.sounds(), (std::vector<int>{1395, 128}));
-        QCOMPARE(g.relatorio(), QString("[Condições de Navegação Nivel(1)] Sistemas de Navegação Activos."));
+        QCOMPARE(g.report(), QString("[Condições de Navegação Nivel(1)] Sistemas de Navegação Activos."));
         // a failed central processor leaves 200 + the count: the processor is reported off
         g.setModulo("CPU1", 1, 10);
         g.ponte->LabelActivaCPU->click();
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(g.crew(kPiloto, "Area").toString(), QString("Quartos [Descanso]"));
         QCOMPARE(g.sounds(), (std::vector<int>{1395, 105}));
         QCOMPARE(g.ponte->PontosNavegacao, std::optional<int>(100));
-        QCOMPARE(g.relatorio(), QString("Sem Piloto o Sistema de Navegação não Responde."));
+        QCOMPARE(g.report(), QString("Sem Piloto o Sistema de Navegação não Responde."));
     }
 
     void analiseTripulantes_data() {
@@ -354,7 +354,7 @@ private slots:
             QCOMPARE(g.crew(kCientista, "Stress").toInt(), 0);
             QCOMPARE(g.crew(kCientista, "Fadiga").toInt(), 0);
         }
-        QCOMPARE(g.relatorio(), texto);
+        QCOMPARE(g.report(), texto);
         QCOMPARE(g.ponte->PontosNavegacao, std::optional<int>(pontos));
         QVERIFY(g.messages.shown.empty());
         // the rest of the crew is untouched
@@ -369,7 +369,7 @@ private slots:
         g.ponte->AnaliseTripulantes();
         QCOMPARE(g.crew(kMedica, "StatusB").toString(), QString("Morto"));
         QCOMPARE(g.crew(kCientista, "StatusB").toString(), QString("Inactivo"));
-        QCOMPARE(g.relatorio(), QString("O Tripulante: Paulo Brito não se encontra em condições de trabalhar."));
+        QCOMPARE(g.report(), QString("O Tripulante: Paulo Brito não se encontra em condições de trabalhar."));
         // the walk ends back on the first row: the commander's
         QCOMPARE(g.ponte->DataConfere.getText("Nome"), kComandante);
     }
@@ -487,7 +487,7 @@ private slots:
         g.clearSounds();
         g.ponte->control<ui::Label>(qual == "cpu" ? "LabelActivaCPU" : qual == "lab" ? "LabelLab" : "LabelActivaMedicina")
             ->click();
-        QCOMPARE(g.relatorio(), texto);
+        QCOMPARE(g.report(), texto);
         QCOMPARE(g.sounds().front(), som);
         QVERIFY(mesmaImagem(g.ponte->ImageAreas->Picture(), imagem));
         QVERIFY(!g.ponte->PainelAstral->Visible());
