@@ -138,6 +138,6 @@ const QHash<QString, int>& mapa()
 
 }  // namespace
 
-int imagemDaArea(const QString& area) { return mapa().value(area, kImagemAreaPadrao); }
+int areaPicture(const QString& area) { return mapa().value(area, kDefaultAreaPicture); }
 
 }  // namespace crew

@@ -6,8 +6,8 @@
 namespace crew {
 
 // The picture of the place a post text names; the default picture for any text without one.
-int imagemDaArea(const QString& area);
+int areaPicture(const QString& area);
 
-inline constexpr int kImagemAreaPadrao = 1182;
+inline constexpr int kDefaultAreaPicture = 1182;
 
 }  // namespace crew

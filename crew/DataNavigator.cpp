@@ -14,22 +14,22 @@ namespace crew {
 DataNavigator::DataNavigator(QWidget* parent) : Control(parent) { setFont(ui::gameFont(QStringLiteral("MS Sans Serif"), 6.75)); }
 
 // The four buttons narrow, down to 7 pixels, so that the caption stands whole between them.
-QRect DataNavigator::rectBotao(int b) const
+QRect DataNavigator::rectOf(int b) const
 {
-    const int livre = (width() - fontMetrics().horizontalAdvance(caption_) - 2 * kMargem) / 4;
-    const int w = std::clamp(livre, 7, std::max(7, height() * 3 / 4));
+    const int spare = (width() - fontMetrics().horizontalAdvance(caption_) - 2 * kMargin) / 4;
+    const int w = std::clamp(spare, 7, std::max(7, height() * 3 / 4));
     switch (b) {
-    case Primeiro: return QRect(0, 0, w, height());
-    case Anterior: return QRect(w, 0, w, height());
-    case Seguinte: return QRect(width() - 2 * w, 0, w, height());
+    case First: return QRect(0, 0, w, height());
+    case Previous: return QRect(w, 0, w, height());
+    case Next: return QRect(width() - 2 * w, 0, w, height());
     default: return QRect(width() - w, 0, w, height());
     }
 }
 
-int DataNavigator::botaoEm(const QPoint& p) const
+int DataNavigator::buttonAt(const QPoint& p) const
 {
-    for (int b = Primeiro; b <= Ultimo; ++b)
-        if (rectBotao(b).contains(p)) return b;
+    for (int b = First; b <= Last; ++b)
+        if (rectOf(b).contains(p)) return b;
     return -1;
 }
 
@@ -38,24 +38,24 @@ void DataNavigator::move(int b)
 {
     if (!view_ || !view_->isOpen()) return;
     switch (b) {
-    case Primeiro: view_->MoveFirst(); break;
-    case Anterior:
+    case First: view_->MoveFirst(); break;
+    case Previous:
         view_->MovePrevious();
         if (view_->Bof()) view_->MoveFirst();
         break;
-    case Seguinte:
+    case Next:
         view_->MoveNext();
         if (view_->Eof()) view_->MoveLast();
         break;
-    case Ultimo: view_->MoveLast(); break;
+    case Last: view_->MoveLast(); break;
     default: break;
     }
 }
 
-void DataNavigator::prime(Botao b)
+void DataNavigator::prime(Button b)
 {
     if (!isEnabled()) return;
-    const QPoint c = rectBotao(b).center();
+    const QPoint c = rectOf(b).center();
     if (MouseDown) MouseDown(ui::vbLeftButton, 0, unitsX(c.x()), unitsY(c.y()));
     if (MouseUp) MouseUp(ui::vbLeftButton, 0, unitsX(c.x()), unitsY(c.y()));
     move(b);
@@ -63,7 +63,7 @@ void DataNavigator::prime(Botao b)
 
 void DataNavigator::mousePressEvent(QMouseEvent* e)
 {
-    premido_ = e->button() == Qt::LeftButton ? botaoEm(e->position().toPoint()) : -1;
+    premido_ = e->button() == Qt::LeftButton ? buttonAt(e->position().toPoint()) : -1;
     update();
     Control::mousePressEvent(e);
 }
@@ -74,7 +74,7 @@ void DataNavigator::mouseReleaseEvent(QMouseEvent* e)
     premido_ = -1;
     update();
     Control::mouseReleaseEvent(e);
-    if (b >= 0 && botaoEm(e->position().toPoint()) == b) move(b);
+    if (b >= 0 && buttonAt(e->position().toPoint()) == b) move(b);
 }
 
 void DataNavigator::paintEvent(QPaintEvent*)
@@ -92,24 +92,24 @@ void DataNavigator::paintEvent(QPaintEvent*)
     };
     bevel(rect().adjusted(0, 0, -1, -1), true);
     p.setRenderHint(QPainter::Antialiasing, true);
-    for (int b = Primeiro; b <= Ultimo; ++b) {
-        const QRect r = rectBotao(b).adjusted(1, 1, -2, -2);
+    for (int b = First; b <= Last; ++b) {
+        const QRect r = rectOf(b).adjusted(1, 1, -2, -2);
         p.setRenderHint(QPainter::Antialiasing, false);
         bevel(r, premido_ == b);
         p.setRenderHint(QPainter::Antialiasing, true);
         const QPointF c = QRectF(r).center();
         // the arrow, and the end mark of the outer buttons, stay inside a narrowed button
         const double s = std::max(1.5, std::min(r.height() * 0.22, (r.width() - 1) / 2.8));
-        const bool esquerda = b == Primeiro || b == Anterior;
+        const bool esquerda = b == First || b == Previous;
         const double d = esquerda ? -1 : 1;
         QPainterPath tri;
-        const double off = (b == Primeiro || b == Ultimo) ? s * 0.45 : 0;
+        const double off = (b == First || b == Last) ? s * 0.45 : 0;
         tri.moveTo(c.x() + d * s + d * off, c.y());
         tri.lineTo(c.x() - d * s + d * off, c.y() - s * 1.1);
         tri.lineTo(c.x() - d * s + d * off, c.y() + s * 1.1);
         tri.closeSubpath();
         p.fillPath(tri, isEnabled() ? ForeColor : QColor(128, 128, 128));
-        if (b == Primeiro || b == Ultimo) {
+        if (b == First || b == Last) {
             const double x = c.x() + d * s + d * off + d * 0.8;
             p.fillRect(QRectF(std::min(x, x + d * 1.6), c.y() - s * 1.1, 1.6, s * 2.2), ForeColor);
         }
@@ -120,8 +120,8 @@ void DataNavigator::paintEvent(QPaintEvent*)
 
 QRect DataNavigator::captionRect() const
 {
-    const int esquerda = rectBotao(Anterior).right() + 1 + kMargem;
-    return QRect(esquerda, 0, rectBotao(Seguinte).left() - kMargem - esquerda, height());
+    const int esquerda = rectOf(Previous).right() + 1 + kMargin;
+    return QRect(esquerda, 0, rectOf(Next).left() - kMargin - esquerda, height());
 }
 
 }  // namespace crew

@@ -11,7 +11,7 @@ namespace crew {
 class DataNavigator : public ui::Control {
     Q_OBJECT
 public:
-    enum Botao { Primeiro = 0, Anterior = 1, Seguinte = 2, Ultimo = 3 };
+    enum Button { First = 0, Previous = 1, Next = 2, Last = 3 };
 
     explicit DataNavigator(QWidget* parent);
     void setView(data::View* v) { view_ = v; }
@@ -21,10 +21,10 @@ public:
     QColor ForeColor{0, 0, 0};
 
     // A press of one of the four buttons, as the player's hand gives it (mouse events too).
-    void prime(Botao b);
+    void prime(Button b);
     // Where the caption is drawn, between the inner buttons, and where each button stands.
     QRect captionRect() const;
-    QRect buttonRect(Botao b) const { return rectBotao(b); }
+    QRect buttonRect(Button b) const { return rectOf(b); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -32,9 +32,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    static constexpr int kMargem = 2;      // pixels between the caption and a button
-    int botaoEm(const QPoint& p) const;   // -1 over the caption
-    QRect rectBotao(int b) const;
+    static constexpr int kMargin = 2;      // pixels between the caption and a button
+    int buttonAt(const QPoint& p) const;   // -1 over the caption
+    QRect rectOf(int b) const;
     void move(int b);
 
     data::View* view_ = nullptr;

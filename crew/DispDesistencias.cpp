@@ -189,7 +189,7 @@ void DispDesistencias::BotRegeitar_Click()
     }
 }
 
-void DispDesistencias::voltaAoEcra()
+void DispDesistencias::backToScreen()
 {
     ui::Form* ecra = ctx().forms().find(screens::GereTripulantes);
     if (ecra && !ctx().ended()) ecra->setVisible(true);
@@ -198,7 +198,7 @@ void DispDesistencias::voltaAoEcra()
 void DispDesistencias::BotSair_Click()
 {
     media::playSound(ctx(), 27);
-    voltaAoEcra();
+    backToScreen();
     Unload();
 }
 
@@ -210,5 +210,5 @@ void DispDesistencias::Form_Unload(int&)
             ui::vbInformation, QStringLiteral("Informação da Vessa: Comandante destituido pela tripulação."));
     // The close box leaves the window as its exit button does: the crew screen comes back.
     if (ui::Form* ecra = ctx().forms().created(screens::GereTripulantes); ecra && ecra->isLoaded())
-        voltaAoEcra();
+        backToScreen();
 }

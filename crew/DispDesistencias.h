@@ -40,5 +40,5 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
-    void voltaAoEcra();
+    void backToScreen();
 };

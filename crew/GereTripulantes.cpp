@@ -43,7 +43,7 @@ const Lugar kLugares[] = {
 
 GereTripulantes::GereTripulantes(ui::GameContext& ctx) : Form(ctx, screens::GereTripulantes) {}
 
-void GereTripulantes::aviso(const QString& texto) { LabelAvisoNTripulantes->setCaption(texto); }
+void GereTripulantes::warn(const QString& texto) { LabelAvisoNTripulantes->setCaption(texto); }
 
 // ------------------------------------------------------------------------------- build
 
@@ -58,11 +58,11 @@ void GereTripulantes::build()
     setBackColor(ui::colors::black());
     setPicture(janela(QStringLiteral("Background")));
 
-    buildAnimacoes();
-    buildFicha();
-    buildOrdens();
-    buildBotoes();
-    buildBiblioteca();
+    buildAnimations();
+    buildCard();
+    buildOrders();
+    buildButtons();
+    buildLibrary();
 
     make(Info, "Info")->Move(3240, 7560, 6015, 1095);
     Info->setAlignment(ui::vbCenter);
@@ -92,7 +92,7 @@ void GereTripulantes::build()
     window()->installEventFilter(this);
 }
 
-void GereTripulantes::buildAnimacoes()
+void GereTripulantes::buildAnimations()
 {
     const auto quadro = [this](ui::Image*& slot, const QString& nome, double l, double t) {
         make(slot, nome)->Move(l, t);
@@ -136,7 +136,7 @@ void GereTripulantes::buildAnimacoes()
     IDarea3->setPicture(IDarea3b->Picture());
 }
 
-void GereTripulantes::buildFicha()
+void GereTripulantes::buildCard()
 {
     const auto rotulo = [this](ui::Label*& slot, const char* nome, const QString& texto, double l, double t, double w,
                                double h = 225) {
@@ -180,7 +180,7 @@ void GereTripulantes::buildFicha()
     caixa(TextStress, "TextStress", 0, 0, 690);
     rotulo(LabelFadiga, "LabelFadiga", QStringLiteral("Fadiga"), 0, 0, 750);
     caixa(TextFadiga, "TextFadiga", 0, 0, 690);
-    colocaLinhaSaude(false);
+    placeHealthLine(false);
 
     make(ImageAreas, "ImageAreas")->Move(4395, 1875, 3060, 2310);
     ImageAreas->setStretch(true);
@@ -226,7 +226,7 @@ void GereTripulantes::buildFicha()
     ComboEscolheTripulante->Click = [this] { ComboEscolheTripulante_Click(); };
 }
 
-void GereTripulantes::buildOrdens()
+void GereTripulantes::buildOrders()
 {
     make(SSTab1, "SSTab1", nullptr, 5)->Move(6045, 6015, 3135, 1425);
     SSTab1->BackColor = ui::rgb(24, 30, 44);
@@ -290,7 +290,7 @@ void GereTripulantes::buildOrdens()
     ListProfissoes->Click = [this] { ListProfissoes_Click(); };
 }
 
-void GereTripulantes::buildBotoes()
+void GereTripulantes::buildButtons()
 {
     const auto botao = [this](ui::SSCommand*& slot, const char* nome, double l, double t, double w, double h) {
         make(slot, QString::fromLatin1(nome))->Move(l, t, w, h);
@@ -315,7 +315,7 @@ void GereTripulantes::buildBotoes()
     DesactivaArea3->Click = [this] { DesactivaArea3_Click(); };
 }
 
-void GereTripulantes::buildBiblioteca()
+void GereTripulantes::buildLibrary()
 {
     make(ListBiblioteca, "ListBiblioteca")->Move(9570, 3915, 1995, 2400);
     ListBiblioteca->setColors(ui::colors::black(), ui::bgr(0xE0E0E0));
@@ -396,10 +396,10 @@ void GereTripulantes::wireHelp()
         IDarea3->setPicture(IDareaVes->Picture());
     };
     LabelSeleccao->MouseMove = [this](int, int, double, double) {
-        aviso(QStringLiteral("Seleccione um Tripulante da sua tripulação e atribua-lhe uma das respectivas funções "
+        warn(QStringLiteral("Seleccione um Tripulante da sua tripulação e atribua-lhe uma das respectivas funções "
                              "na nave."));
     };
-    SSPanelBibli->MouseMove = [this](int, int, double, double) { aviso(QStringLiteral("Biblioteca activa.")); };
+    SSPanelBibli->MouseMove = [this](int, int, double, double) { warn(QStringLiteral("Biblioteca activa.")); };
     LabelDisplayVerbaComandante->MouseMove = [this](int, int, double, double) {
         LabelDisplayVerbaComandante_MouseMove();
     };
@@ -412,11 +412,11 @@ void GereTripulantes::Form_Load()
     FaseEfeito1 = FaseEfeito2 = FaseEfeito3 = 0;
     AreaActual.clear();
     ExpComandante = 0;
-    chamadaFeita_ = false;
-    escondido_ = false;
+    crewCalled_ = false;
+    hidden_ = false;
 
     SSTab1->setEnabled(false);
-    for (int l = 1; l <= 5; ++l) listaOrdens(l)->setEnabled(false);
+    for (int l = 1; l <= 5; ++l) orderList(l)->setEnabled(false);
     ListProfissoes->setEnabled(false);
     ListProfissoes->hide();
     ComboEscolheTripulante->AddItem(QStringLiteral("Selecção de Tripulantes"));
@@ -449,7 +449,7 @@ void GereTripulantes::Form_Load()
         DataBiblioteca.bind(TextBibli, "InfoPlaneta");
         DataBiblioteca.bind(ImageFotoBibli, "FotoPlaneta");
     }
-    actualizaOrdens();
+    refreshOrders();
 }
 
 bool GereTripulantes::eventFilter(QObject* o, QEvent* e)
@@ -457,20 +457,20 @@ bool GereTripulantes::eventFilter(QObject* o, QEvent* e)
     if (o == window()) {
         // Back from the resignation window: whoever left is gone from the names too.
         if (e->type() == QEvent::Hide) {
-            escondido_ = true;
-        } else if (e->type() == QEvent::Show && escondido_) {
-            escondido_ = false;
-            if (chamadaFeita_ && DataTripulantes.isOpen()) {
+            hidden_ = true;
+        } else if (e->type() == QEvent::Show && hidden_) {
+            hidden_ = false;
+            if (crewCalled_ && DataTripulantes.isOpen()) {
                 DataTripulantes.Refresh();
                 ContaTripulantes();
-                preencheNomes();
+                fillNames();
             }
         }
     }
     return Form::eventFilter(o, e);
 }
 
-ui::ListBox* GereTripulantes::listaOrdens(int lista) const
+ui::ListBox* GereTripulantes::orderList(int lista) const
 {
     switch (lista) {
     case 1: return ListArea1;
@@ -485,23 +485,23 @@ ui::ListBox* GereTripulantes::listaOrdens(int lista) const
 // ------------------------------------------------------------------------------- the roster
 
 // The commander's name is written once, at the enrolment.
-QString GereTripulantes::nomeComandante() { return DataComandante.getText("Nome"); }
+QString GereTripulantes::commanderName() { return DataComandante.getText("Nome"); }
 
-bool GereTripulantes::eComandante()
+bool GereTripulantes::isCommander()
 {
     if (!DataTripulantes.hasRow()) return false;
     return DataTripulantes.getText("Profissao") == kProfComandante ||
-           DataTripulantes.getText("Nome") == nomeComandante();
+           DataTripulantes.getText("Nome") == commanderName();
 }
 
-void GereTripulantes::actualizaOrdens()
+void GereTripulantes::refreshOrders()
 {
     const bool membro = DataTripulantes.isOpen() && DataTripulantes.hasRow();
-    for (int l = 1; l <= 5; ++l) listaOrdens(l)->setEnabled(chamadaFeita_ && membro);
+    for (int l = 1; l <= 5; ++l) orderList(l)->setEnabled(crewCalled_ && membro);
     BotaoDespede->setEnabled(membro);
 }
 
-void GereTripulantes::limpaFicha()
+void GereTripulantes::clearCard()
 {
     for (ui::TextBox* t : {TextNome, TextValor, TextSaude, TextStress, TextFadiga, TextStatusA, TextStatusB, TextQI,
                            TextProfissao, TextArea})
@@ -513,7 +513,7 @@ void GereTripulantes::limpaFicha()
     VisualAreas();
 }
 
-void GereTripulantes::preencheNomes()
+void GereTripulantes::fillNames()
 {
     data::View& v = DataTripulantes;
     ComboEscolheTripulante->Clear();
@@ -523,7 +523,7 @@ void GereTripulantes::preencheNomes()
         v.MoveNext();
     }
     v.MoveFirst();
-    actualizaOrdens();
+    refreshOrders();
 }
 
 void GereTripulantes::BotaoVerificaTripulantes_Click()
@@ -545,11 +545,11 @@ void GereTripulantes::BotaoVerificaTripulantes_Click()
     ContaTripulantes();
     if (v.RecordCount() >= 1) {
         SSTab1->setEnabled(true);
-        chamadaFeita_ = true;
-        preencheNomes();
+        crewCalled_ = true;
+        fillNames();
     } else {
         media::playSound(ctx(), 106);
-        actualizaOrdens();
+        refreshOrders();
     }
     const auto& vars = ctx().vars;
     if (vars.NivelVitaminas <= 0 || vars.NivelAgua <= 15) {
@@ -565,7 +565,7 @@ void GereTripulantes::ContaTripulantes()
     data::View& v = DataTripulantes;
     NumTripulantes = int16_t(v.RecordCount());
     LabelAvisoNTripulantes->show();
-    aviso(QStringLiteral("Nº de Tripulantes a Bordo: ") + QString::number(NumTripulantes));
+    warn(QStringLiteral("Nº de Tripulantes a Bordo: ") + QString::number(NumTripulantes));
     const bool ok = v.MoveFirst() && v.hasRow();
     if (!ok) {
         ctx().MsgBox(QStringLiteral("Não existe Tripulação a Bordo para além de si."), ui::vbInformation, kTituloCPU);
@@ -580,12 +580,12 @@ void GereTripulantes::ComboEscolheTripulante_Click()
     v.Index("IndContratado");
     v.Seek("=", ComboEscolheTripulante->Text());
     if (v.NoMatch()) {
-        limpaFicha();
+        clearCard();
     } else {
         AreaActual = TextArea->Text();
         VisualAreas();
     }
-    actualizaOrdens();
+    refreshOrders();
 }
 
 void GereTripulantes::DataTripulantes_Reposition()
@@ -594,9 +594,9 @@ void GereTripulantes::DataTripulantes_Reposition()
     VisualAreas();
 }
 
-void GereTripulantes::DataTripulantes_MouseDown() { ImageAreas->setPicture(media::picture(crew::kImagemAreaPadrao)); }
+void GereTripulantes::DataTripulantes_MouseDown() { ImageAreas->setPicture(media::picture(crew::kDefaultAreaPicture)); }
 
-void GereTripulantes::VisualAreas() { ImageAreas->setPicture(media::picture(crew::imagemDaArea(AreaActual))); }
+void GereTripulantes::VisualAreas() { ImageAreas->setPicture(media::picture(crew::areaPicture(AreaActual))); }
 
 // ------------------------------------------------------------------------------- ambience
 
@@ -654,7 +654,7 @@ void GereTripulantes::GTEfeitoVisual3()
 
 // ------------------------------------------------------------------------------- leaving
 
-void GereTripulantes::fechaBiblioteca()
+void GereTripulantes::closeLibrary()
 {
     TimerMusica->setEnabled(false);
     SSPanelBibli->hide();
@@ -667,7 +667,7 @@ void GereTripulantes::DesactivaArea3_Click()
     ui::Form* ponte = ctx().forms().find(screens::PonteComando);
     if (!ponte) return;
     media::playSound(ctx(), 25);
-    fechaBiblioteca();
+    closeLibrary();
     ponte->setVisible(true);
     Hide();
     Unload();
@@ -680,7 +680,7 @@ void GereTripulantes::BotArea4_Click()
     if (!reparacao) return;
     media::playSound(ctx(), 25);
     media::playSound(ctx(), 113);
-    fechaBiblioteca();
+    closeLibrary();
     RepoePosObjs();
     reparacao->setVisible(true);
     Hide();
@@ -690,7 +690,7 @@ void GereTripulantes::BotArea4_Click()
 }
 
 // A window over this screen, which stays as it is underneath.
-void GereTripulantes::abreJanela(const QString& nome)
+void GereTripulantes::openWindow(const QString& nome)
 {
     if (ui::Form* f = ctx().forms().find(nome)) {
         media::playSound(ctx(), 25);
@@ -698,9 +698,9 @@ void GereTripulantes::abreJanela(const QString& nome)
     }
 }
 
-void GereTripulantes::BotFichaCmd_Click() { abreJanela(screens::DispFichaCmd); }
+void GereTripulantes::BotFichaCmd_Click() { openWindow(screens::DispFichaCmd); }
 
-void GereTripulantes::BotDispDados_Click() { abreJanela(screens::DispDadosGerais); }
+void GereTripulantes::BotDispDados_Click() { openWindow(screens::DispDadosGerais); }
 
 void GereTripulantes::LabelDisplayVerbaComandante_MouseMove() { DataComandante.Refresh(); }
 
@@ -708,105 +708,105 @@ void GereTripulantes::LabelDisplayVerbaComandante_MouseMove() { DataComandante.R
 
 void GereTripulantes::ListArea_Click(int lista)
 {
-    ui::ListBox* l = listaOrdens(lista);
+    ui::ListBox* l = orderList(lista);
     LabelAvisoNTripulantes->show();
-    aviso(QStringLiteral(" "));
+    warn(QStringLiteral(" "));
     const int indice = l->ListIndex();
     if (indice < 0 || indice >= l->ListCount()) return;
     media::playSound(ctx(), 1400);
     if (!DataTripulantes.hasRow()) return;
     if (lista == 4)
-        ordemCuidados(indice);
+        giveCareOrder(indice);
     else
-        ordemAptidao(lista, indice);
+        giveFitnessOrder(lista, indice);
 }
 
-void GereTripulantes::ordemAptidao(int lista, int indice)
+void GereTripulantes::giveFitnessOrder(int lista, int indice)
 {
-    const crew::OrdemAptidao* o = crew::ordemAptidao(lista, indice);
+    const crew::FitnessOrder* o = crew::fitnessOrder(lista, indice);
     if (!o) return;
     data::View& v = DataTripulantes;
-    if (o->requisito == crew::Requisito::Laboratorio) {
+    if (o->requirement == crew::Requirement::Laboratory) {
         DataInspecNave.Index("IndPesquisa");
         DataInspecNave.Seek("=", QStringLiteral("Laboratorio"));
         if (DataInspecNave.getText("Activo") != QLatin1String("S")) {
-            aviso(QString::fromUtf8(o->falhaRequisito));
+            warn(QString::fromUtf8(o->requirementFailure));
             return;
         }
     }
     v.Edit();
-    if (o->requisito == crew::Requisito::Vivo && v.getText("StatusB") == kMorto) {
+    if (o->requirement == crew::Requirement::Alive && v.getText("StatusB") == kMorto) {
         v.CancelUpdate();
-        aviso(QString::fromUtf8(o->falhaRequisito));
+        warn(QString::fromUtf8(o->requirementFailure));
         return;
     }
     const QString profissao = v.getText("Profissao");
     const double saude = v.getNumber("Saude");
     const double stress = v.getNumber("Stress");
     const int fadiga = state::toInt16(v.getNumber("Fadiga"));
-    for (const crew::Aceite& a : o->aceites) {
-        if (!crew::aceita(a, profissao, saude, stress, fadiga)) continue;
-        v.set("Area", QString::fromUtf8(a.posto));
+    for (const crew::Acceptance& a : o->acceptances) {
+        if (!crew::accepts(a, profissao, saude, stress, fadiga)) continue;
+        v.set("Area", QString::fromUtf8(a.post));
         v.set("StatusA", "Contratado");
         v.set("StatusB", "Activo");
-        if (a.qi >= 0) v.set("QI", a.qi);
+        if (a.iq >= 0) v.set("QI", a.iq);
         if (!v.Update()) return;
         // the display follows the order at once
         v.setBookmark(v.Bookmark());
-        switch (a.efeito) {
-        case crew::Efeito::Supervisao: ctx().vars.*a.flag = 1; break;
-        case crew::Efeito::Nota: aviso(QString::fromUtf8(a.nota)); break;
-        case crew::Efeito::Vacinas:
+        switch (a.effect) {
+        case crew::Effect::Supervision: ctx().vars.*a.flag = 1; break;
+        case crew::Effect::Note: warn(QString::fromUtf8(a.note)); break;
+        case crew::Effect::Vaccines:
             if (ui::Form* f = ctx().forms().find(screens::VacinasDescobertas)) {
                 media::playSound(ctx(), 25);
                 f->Show();
             }
             break;
-        case crew::Efeito::Nenhum: break;
+        case crew::Effect::None: break;
         }
         return;
     }
     v.CancelUpdate();
-    const crew::Limites limites = o->veredictoProprio ? o->aceites.front().limites : crew::Limites{49, 74, 79};
-    aviso(crew::prefixoRecusa(o->prefixo) + crew::veredictos(saude, stress, fadiga, limites));
+    const crew::Limits limits = o->ownVerdicts ? o->acceptances.front().limits : crew::Limits{49, 74, 79};
+    warn(crew::refusalPrefix(o->prefix) + crew::verdicts(saude, stress, fadiga, limits));
 }
 
-void GereTripulantes::ordemCuidados(int indice)
+void GereTripulantes::giveCareOrder(int indice)
 {
-    const crew::OrdemCuidado* o = crew::ordemCuidado(indice);
+    const crew::CareOrder* o = crew::careOrder(indice);
     if (!o) return;
     data::View& v = DataTripulantes;
     const QString statusB = v.getText("StatusB");
     if (statusB == kMorto) {
-        aviso(QString::fromUtf8(o->morto));
+        warn(QString::fromUtf8(o->dead));
         return;
     }
     // The commander keeps the profession: a commander by another name would lose the checks on
     // the commander's life and could be dismissed.
-    if (o->aprende && eComandante()) {
-        aviso(QStringLiteral("O Comandante não pode mudar de profissão."));
+    if (o->learns && isCommander()) {
+        warn(QStringLiteral("O Comandante não pode mudar de profissão."));
         return;
     }
     bool cumpre = true;
-    if (o->condicao == crew::Condicao::Modulo) {
+    if (o->condition == crew::Condition::Module) {
         DataInspecNave.Index("IndPesquisa");
-        DataInspecNave.Seek("=", QString::fromUtf8(o->modulo));
+        DataInspecNave.Seek("=", QString::fromUtf8(o->module));
         cumpre = DataInspecNave.getText("Activo") == QLatin1String("S");
-    } else if (o->condicao == crew::Condicao::Sabotador) {
+    } else if (o->condition == crew::Condition::Saboteur) {
         cumpre = statusB == QLatin1String("Activo[++]");
     }
-    const crew::Escrita& e = cumpre ? o->cumprida : o->recusada;
+    const crew::Outcome& e = cumpre ? o->done : o->refused;
     if (e.area || e.statusA || e.statusB) {
         if (!v.Edit()) return;
         if (e.area) v.set("Area", QString::fromUtf8(e.area));
         if (e.statusA) v.set("StatusA", QString::fromUtf8(e.statusA));
         if (e.statusB) v.set("StatusB", QString::fromUtf8(e.statusB));
-        if (cumpre && o->aprende) v.set("Profissao", NovaProfissao);
+        if (cumpre && o->learns) v.set("Profissao", NovaProfissao);
         if (!v.Update()) return;
         v.setBookmark(v.Bookmark());
     }
-    if (cumpre && o->detem) ctx().vars.AlertaSabotagem = 0;
-    if (e.nota) aviso(QString::fromUtf8(e.nota));
+    if (cumpre && o->arrests) ctx().vars.AlertaSabotagem = 0;
+    if (e.note) warn(QString::fromUtf8(e.note));
 }
 
 void GereTripulantes::BotNovaProf_Click()
@@ -848,7 +848,7 @@ void GereTripulantes::BotaoDespede_Click()
     } else {
         const int saude = state::toInt16(v.getNumber("Saude"));
         const QString statusB = v.getText("StatusB");
-        const bool comandante = eComandante();
+        const bool comandante = isCommander();
         if (!comandante && saude >= 50 && statusB == QLatin1String("Inactivo")) {
             erro |= !v.Delete();
             erro |= !v.MoveLast();
@@ -859,7 +859,7 @@ void GereTripulantes::BotaoDespede_Click()
             erro |= !v.Refresh();
             ContaTripulantes();
             // the dismissed name leaves the list too
-            preencheNomes();
+            fillNames();
         } else {
             QString recusa;
             if (comandante)
@@ -884,7 +884,7 @@ void GereTripulantes::BotaoDespede_Click()
     } else {
         ctx().MsgBox(QStringLiteral("A tripulação aguarda ordens Comandante ."), ui::vbInformation, kTituloCPU);
     }
-    actualizaOrdens();
+    refreshOrders();
 }
 
 // ------------------------------------------------------------------------------- the library
@@ -924,14 +924,14 @@ void GereTripulantes::ListBiblioteca_Click()
 void GereTripulantes::BotFechaBibli_Click()
 {
     media::playSound(ctx(), 27);
-    fechaBiblioteca();
+    closeLibrary();
     RepoePosObjs();
     ListBiblioteca->hide();
 }
 
 void GereTripulantes::TimerMusica_Timer() { media::playSound(ctx(), 142); }
 
-void GereTripulantes::colocaLinhaSaude(bool bibliotecaAberta)
+void GereTripulantes::placeHealthLine(bool bibliotecaAberta)
 {
     for (const Lugar& l : kLugares) {
         const Posicao& at = bibliotecaAberta ? l.aberta : l.fechada;
@@ -941,13 +941,13 @@ void GereTripulantes::colocaLinhaSaude(bool bibliotecaAberta)
 
 void GereTripulantes::MudaPosObjs()
 {
-    colocaLinhaSaude(true);
+    placeHealthLine(true);
     TextArea->Move(60, 6150, 2325, 1260);
 }
 
 void GereTripulantes::RepoePosObjs()
 {
-    colocaLinhaSaude(false);
+    placeHealthLine(false);
     TextArea->Move(2340, 4770, 7095, 450);
     media::ParaSom(ctx());
 }

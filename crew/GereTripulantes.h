@@ -95,7 +95,7 @@ public:
     ui::Timer *TimerGTEVisual1 = nullptr, *TimerGTEVisual2 = nullptr, *TimerGTEVisual3 = nullptr;
     ui::Timer* TimerMusica = nullptr;
 
-    ui::ListBox* listaOrdens(int lista) const;   // ListArea1 .. ListArea5
+    ui::ListBox* orderList(int lista) const;   // ListArea1 .. ListArea5
 
 protected:
     void build() override;
@@ -103,30 +103,30 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void buildFicha();
-    void buildOrdens();
-    void buildBotoes();
-    void buildBiblioteca();
-    void buildAnimacoes();
+    void buildCard();
+    void buildOrders();
+    void buildButtons();
+    void buildLibrary();
+    void buildAnimations();
     void wireHelp();
 
     void ContaTripulantes();
-    void ordemAptidao(int lista, int indice);
-    void ordemCuidados(int indice);
-    void fechaBiblioteca();
-    void colocaLinhaSaude(bool bibliotecaAberta);
-    void abreJanela(const QString& nome);
+    void giveFitnessOrder(int lista, int indice);
+    void giveCareOrder(int indice);
+    void closeLibrary();
+    void placeHealthLine(bool bibliotecaAberta);
+    void openWindow(const QString& nome);
     // The names of the crew, from the table; none chosen.
-    void preencheNomes();
+    void fillNames();
     // Orders and dismissal are for a member on display only.
-    void actualizaOrdens();
+    void refreshOrders();
     // The display with nobody on it.
-    void limpaFicha();
+    void clearCard();
     // The commander's row is the one that bears the commander's name.
-    QString nomeComandante();
-    bool eComandante();
-    void aviso(const QString& texto);
+    QString commanderName();
+    bool isCommander();
+    void warn(const QString& texto);
 
-    bool chamadaFeita_ = false;   // the crew call has enabled the orders
-    bool escondido_ = false;      // hidden behind another window since the last show
+    bool crewCalled_ = false;   // the crew call has enabled the orders
+    bool hidden_ = false;      // hidden behind another window since the last show
 };

@@ -8,64 +8,64 @@
 
 namespace crew {
 
-struct Limites {
-    int saude, stress, fadiga;   // accepted when Saude > saude, Stress < stress, Fadiga < fadiga
+struct Limits {
+    int health, stress, fatigue;   // accepted when Saude > saude, Stress < stress, Fadiga < fadiga
 };
 
-enum class Efeito { Nenhum, Supervisao, Vacinas, Nota };
+enum class Effect { None, Supervision, Vaccines, Note };
 
 // One profession an order accepts, in the order they are tried.
-struct Aceite {
-    const char* profissao;
-    Limites limites;
-    const char* posto;
-    int qi;                                     // -1 leaves QI as it is
-    Efeito efeito = Efeito::Nenhum;
+struct Acceptance {
+    const char* profession;
+    Limits limits;
+    const char* post;
+    int iq;                                     // -1 leaves QI as it is
+    Effect effect = Effect::None;
     int16_t state::GameVariables::*flag = nullptr;   // the supervision flag raised
-    const char* nota = nullptr;                 // the notice after the commit
+    const char* note = nullptr;                 // the notice after the commit
 };
 
-enum class Prefixo { Ordem, Funcao, Missao };
-enum class Requisito { Nenhum, Vivo, Laboratorio };
+enum class Prefix { Order, Function, Mission };
+enum class Requirement { None, Alive, Laboratory };
 
-struct OrdemAptidao {
-    int lista;                  // 1, 2, 3 or 5
-    int indice;
-    Requisito requisito;
-    const char* falhaRequisito; // the notice when the requisite fails
-    Prefixo prefixo;
-    bool veredictoProprio;      // the verdicts use the first profession's limits, not 49/74/79
-    std::vector<Aceite> aceites;
+struct FitnessOrder {
+    int list;                  // 1, 2, 3 or 5
+    int index;
+    Requirement requirement;
+    const char* requirementFailure; // the notice when the requisite fails
+    Prefix prefix;
+    bool ownVerdicts;      // the verdicts use the first profession's limits, not 49/74/79
+    std::vector<Acceptance> acceptances;
 };
 
 // The order of a list entry; null when the entry gives none.
-const OrdemAptidao* ordemAptidao(int lista, int indice);
+const FitnessOrder* fitnessOrder(int list, int index);
 
 // "  [ Saude estável ]"... : the refusal's three verdicts on the member's figures.
-QString veredictos(double saude, double stress, int fadiga, const Limites& l);
-QString prefixoRecusa(Prefixo p);
-bool aceita(const Aceite& a, const QString& profissao, double saude, double stress, int fadiga);
+QString verdicts(double health, double stress, int fatigue, const Limits& l);
+QString refusalPrefix(Prefix p);
+bool accepts(const Acceptance& a, const QString& profession, double health, double stress, int fatigue);
 
 // ---- tab 4, the crew's care: no fitness test
-struct Escrita {
+struct Outcome {
     const char* area;       // null leaves a field as it is
     const char* statusA;
     const char* statusB;
-    const char* nota;
+    const char* note;
 };
 
-enum class Condicao { Nenhuma, Modulo, Sabotador };
+enum class Condition { None, Module, Saboteur };
 
-struct OrdemCuidado {
-    Condicao condicao;
-    const char* modulo;     // the Nave key the order needs working
-    Escrita cumprida;       // the module working, or no module
-    Escrita recusada;       // the module not working, or not the saboteur
-    const char* morto;      // the notice for a dead member
-    bool aprende;           // the member takes the chosen profession
-    bool detem;             // the saboteur's alert is cleared
+struct CareOrder {
+    Condition condition;
+    const char* module;     // the Nave key the order needs working
+    Outcome done;       // the module working, or no module
+    Outcome refused;       // the module not working, or not the saboteur
+    const char* dead;      // the notice for a dead member
+    bool learns;           // the member takes the chosen profession
+    bool arrests;             // the saboteur's alert is cleared
 };
 
-const OrdemCuidado* ordemCuidado(int indice);
+const CareOrder* careOrder(int index);
 
 }  // namespace crew

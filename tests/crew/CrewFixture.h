@@ -112,8 +112,8 @@ struct Tripulacao : testing_support::TestGameWithDb {
         for (int i = 0; i < ecra->ComboEscolheTripulante->ListCount(); ++i) out << ecra->ComboEscolheTripulante->List(i);
         return out;
     }
-    void ordem(int lista, int indice) { ecra->listaOrdens(lista)->clickItem(indice); }
-    QString aviso() const { return ecra->LabelAvisoNTripulantes->Caption(); }
+    void ordem(int lista, int indice) { ecra->orderList(lista)->clickItem(indice); }
+    QString warn() const { return ecra->LabelAvisoNTripulantes->Caption(); }
 
     DispDesistencias* desistencias() {
         return dynamic_cast<DispDesistencias*>(c().forms().created(screens::DispDesistencias));

@@ -170,7 +170,7 @@ private slots:
     void cadaTextoMostraOSeuLugar() {
         QCOMPARE(int(std::size(kVocabulario)), 136);
         for (const Area& a : kVocabulario)
-            QVERIFY2(crew::imagemDaArea(QString::fromUtf8(a.texto)) == a.imagem, a.texto);
+            QVERIFY2(crew::areaPicture(QString::fromUtf8(a.texto)) == a.imagem, a.texto);
     }
 
     void textosQuaseIguaisSaoOutrosTextos_data() {
@@ -192,7 +192,7 @@ private slots:
     void textosQuaseIguaisSaoOutrosTextos() {
         QFETCH(QString, texto);
         QFETCH(int, imagem);
-        QCOMPARE(crew::imagemDaArea(texto), imagem);
+        QCOMPARE(crew::areaPicture(texto), imagem);
     }
 
     // On the screen: every member's post picture, two members at one post alike.

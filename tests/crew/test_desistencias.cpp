@@ -138,7 +138,7 @@ private slots:
         // back on the crew screen the one who left is gone from the names and the count
         QVERIFY(!t.nomes().contains(quem));
         QCOMPARE(t.nomes().size(), 2);
-        QCOMPARE(t.aviso(), QStringLiteral("Nº de Tripulantes a Bordo: 2"));
+        QCOMPARE(t.warn(), QStringLiteral("Nº de Tripulantes a Bordo: 2"));
         QCOMPARE(t.ecra->TextNome->Text(), kComandante);
     }
 

@@ -107,12 +107,12 @@ private slots:
         t.add({kMembro, QStringLiteral("Piloto"), QStringLiteral("A Bordo"), 90, 10, 10, QStringLiteral("Inactivo")});
         t.add({QStringLiteral("Bruno Lima"), QStringLiteral("Medicina"), QStringLiteral("A Bordo")});
         t.mostra(kMembro);
-        QCOMPARE(t.aviso(), QStringLiteral("Nº de Tripulantes a Bordo: 3"));
+        QCOMPARE(t.warn(), QStringLiteral("Nº de Tripulantes a Bordo: 3"));
         t.messages.answers = {ui::vbYes};
         t.ecra->BotaoDespede->click();
 
         QVERIFY(!t.aboard(kMembro));
-        QCOMPARE(t.aviso(), QStringLiteral("Nº de Tripulantes a Bordo: 2"));
+        QCOMPARE(t.warn(), QStringLiteral("Nº de Tripulantes a Bordo: 2"));
         QCOMPARE(t.ecra->TextNome->Text(), kComandante);
         QCOMPARE(t.nomes(), (QStringList{"Bruno Lima", kComandante}));
         QCOMPARE(t.ecra->ComboEscolheTripulante->Text(), QString());
@@ -136,7 +136,7 @@ private slots:
             QVERIFY(v.Delete());
         }
         t.escolhe(kMembro);
-        for (int l = 1; l <= 5; ++l) QVERIFY(!t.ecra->listaOrdens(l)->isEnabled());
+        for (int l = 1; l <= 5; ++l) QVERIFY(!t.ecra->orderList(l)->isEnabled());
         QVERIFY(!t.ecra->BotaoDespede->isEnabled());
         QCOMPARE(t.ecra->TextNome->Text(), QString());
         QVERIFY(mostra(t.ecra->ImageAreas, 1182));

@@ -99,7 +99,7 @@ private slots:
 
         QCOMPARE(t.sound.played.front(), 1400);
         if (posto.isEmpty()) {
-            QCOMPARE(t.aviso(), recusa);
+            QCOMPARE(t.warn(), recusa);
             QCOMPARE(t.crewText(kMembro, "Area"), QStringLiteral("A Bordo"));
             QCOMPARE(t.crewText(kMembro, "StatusA"), QStringLiteral("Disponivel"));
             QCOMPARE(t.crewText(kMembro, "StatusB"), QStringLiteral("Inactivo"));
@@ -164,7 +164,7 @@ private slots:
         t.ordem(lista, indice);
 
         QCOMPARE(t.crew(kMembro, "QI").toInt(), qi);
-        QCOMPARE(t.aviso(), nota);
+        QCOMPARE(t.warn(), nota);
         const std::pair<const char*, int16_t> flags[] = {
             {"SupervisaoSistemas", t.vars.SupervisaoSistemas}, {"SupervisaoNavegacao", t.vars.SupervisaoNavegacao},
             {"SupervisaoSuportesVida", t.vars.SupervisaoSuportesVida}, {"SupervisaoEnergia", t.vars.SupervisaoEnergia},
@@ -217,7 +217,7 @@ private slots:
         t.add({kMembro, profissao, QStringLiteral("Camara Mortuaria"), 100, 0, 0, statusB});
         t.mostra(kMembro);
         t.ordem(lista, indice);
-        QCOMPARE(t.aviso(), nota);
+        QCOMPARE(t.warn(), nota);
         QCOMPARE(t.crewText(kMembro, "Area"), QStringLiteral("Camara Mortuaria"));
         QCOMPARE(t.crewText(kMembro, "StatusB"), statusB);
     }
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(t.crewText(kMembro, "Area"), area);
         QCOMPARE(t.crewText(kMembro, "StatusA"), statusA);
         QCOMPARE(t.crewText(kMembro, "StatusB"), statusB);
-        QCOMPARE(t.aviso(), nota);
+        QCOMPARE(t.warn(), nota);
     }
 
     void osMortosNaoRecebemCuidados() {
@@ -286,7 +286,7 @@ private slots:
         t.mostra(kMembro);
         for (int i = 0; i < textos.size(); ++i) {
             t.ordem(4, i);
-            QCOMPARE(t.aviso(), textos[i]);
+            QCOMPARE(t.warn(), textos[i]);
         }
         QCOMPARE(t.crewText(kMembro, "Area"), QStringLiteral("Camara Mortuaria"));
         QCOMPARE(t.crewText(kMembro, "StatusB"), QStringLiteral("Morto"));
@@ -303,7 +303,7 @@ private slots:
 
         t.mostra(QStringLiteral("Bruno Lima"));
         t.ordem(4, 6);
-        QCOMPARE(t.aviso(), QStringLiteral("Este tripulante não fez nada que justifique a sua detenção!"));
+        QCOMPARE(t.warn(), QStringLiteral("Este tripulante não fez nada que justifique a sua detenção!"));
         QCOMPARE(t.crewText("Bruno Lima", "Area"), QStringLiteral("A Bordo"));
         QCOMPARE(t.crewText("Bruno Lima", "StatusB"), QStringLiteral("Activo[+]"));
         QCOMPARE(int(t.vars.AlertaSabotagem), 1);
@@ -311,7 +311,7 @@ private slots:
         t.escolhe(kMembro);
         QVERIFY(mostra(t.ecra->ImageAreas, 1217));
         t.ordem(4, 6);
-        QCOMPARE(t.aviso(), QStringLiteral("Tripulante detido (Sob escolta na Nave)"));
+        QCOMPARE(t.warn(), QStringLiteral("Tripulante detido (Sob escolta na Nave)"));
         QCOMPARE(t.crewText(kMembro, "Area"), QStringLiteral("Tripulante [Detido]"));
         QCOMPARE(t.crewText(kMembro, "StatusA"), QStringLiteral("Contratado"));
         QCOMPARE(t.crewText(kMembro, "StatusB"), QStringLiteral("Inactivo"));
@@ -329,7 +329,7 @@ private slots:
         t.ordem(3, 2);
         QCOMPARE(t.crewText(kMembro, "StatusB"), QStringLiteral("Activo"));
         t.ordem(4, 6);
-        QCOMPARE(t.aviso(), QStringLiteral("Este tripulante não fez nada que justifique a sua detenção!"));
+        QCOMPARE(t.warn(), QStringLiteral("Este tripulante não fez nada que justifique a sua detenção!"));
         QCOMPARE(int(t.vars.AlertaSabotagem), 1);
     }
 
@@ -360,7 +360,7 @@ private slots:
         t.ecra->BotNovaProf->click();
         t.ecra->ListProfissoes->clickItem(0);
         t.ordem(4, 5);
-        QCOMPARE(t.aviso(), QStringLiteral("Area de Treino não Operacional - O tripulante não pode aprender uma nova "
+        QCOMPARE(t.warn(), QStringLiteral("Area de Treino não Operacional - O tripulante não pode aprender uma nova "
                                            "profissão"));
         QCOMPARE(t.crewText(kMembro, "Area"), QStringLiteral("Aguarda Estágio"));
         QCOMPARE(t.crewText(kMembro, "StatusB"), QStringLiteral("Activo[++]"));
@@ -375,7 +375,7 @@ private slots:
         t.ecra->BotNovaProf->click();
         t.ecra->ListProfissoes->clickItem(0);
         t.ordem(4, 5);
-        QCOMPARE(t.aviso(), QStringLiteral("O Comandante não pode mudar de profissão."));
+        QCOMPARE(t.warn(), QStringLiteral("O Comandante não pode mudar de profissão."));
         QCOMPARE(t.crewText(kComandante, "Profissao"), QStringLiteral("Comandante"));
         QCOMPARE(t.crewText(kComandante, "Area"), QStringLiteral("Ponte Comando"));
         // other care orders are the commander's to take
@@ -405,7 +405,7 @@ private slots:
         t.sound.played.clear();
         t.ecra->ListArea1->setListIndex(-1);
         QVERIFY(t.ecra->LabelAvisoNTripulantes->isVisibleTo(t.ecra->window()));
-        QCOMPARE(t.aviso(), QStringLiteral(" "));
+        QCOMPARE(t.warn(), QStringLiteral(" "));
         QVERIFY(t.sound.played.empty());
         QCOMPARE(t.crewText(kMembro, "Area"), QStringLiteral("A Bordo"));
     }

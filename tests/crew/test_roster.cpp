@@ -40,7 +40,7 @@ private slots:
         GereTripulantes& e = *t.ecra;
         QCOMPARE(e.Caption(), QString(77, QLatin1Char(' ')) + QStringLiteral("Gestão da Tripulação"));
         QVERIFY(!e.SSTab1->isEnabled());
-        for (int l = 1; l <= 5; ++l) QVERIFY(!e.listaOrdens(l)->isEnabled());
+        for (int l = 1; l <= 5; ++l) QVERIFY(!e.orderList(l)->isEnabled());
         QVERIFY(!e.ListProfissoes->isVisibleTo(e.window()));
         QVERIFY(!e.ListBiblioteca->isVisibleTo(e.window()));
         QVERIFY(!e.SSPanelBibli->isVisibleTo(e.window()));
@@ -71,10 +71,10 @@ private slots:
         QCOMPARE(t.sound.played.front(), 27);
         QVERIFY(corre(t, e.TimerGTEVisual3));
         QVERIFY(e.SSTab1->isEnabled());
-        for (int l = 1; l <= 5; ++l) QVERIFY(e.listaOrdens(l)->isEnabled());
+        for (int l = 1; l <= 5; ++l) QVERIFY(e.orderList(l)->isEnabled());
         // alphabetical, the dead counted too
         QCOMPARE(t.nomes(), (QStringList{"Alda Dias", "Marta Leal", kComandante, "Zeca Amaral"}));
-        QCOMPARE(t.aviso(), QStringLiteral("Nº de Tripulantes a Bordo: 4"));
+        QCOMPARE(t.warn(), QStringLiteral("Nº de Tripulantes a Bordo: 4"));
         QCOMPARE(e.NumTripulantes, 4);
         QCOMPARE(int(e.ExpComandante), 42);
         QCOMPARE(t.crew(kComandante, "ExpTrip").toInt(), 42);
@@ -129,19 +129,19 @@ private slots:
         QCOMPARE(e.DataTripulantes.IndexName(), QStringLiteral("IndContratado"));
 
         // the navigator's mouse resets the picture; its move shows the next member's place
-        e.DataTripulantesNav->prime(crew::DataNavigator::Seguinte);
+        e.DataTripulantesNav->prime(crew::DataNavigator::Next);
         QCOMPARE(e.TextNome->Text(), kComandante);
         QVERIFY(mostra(e.ImageAreas, 1209));
         e.DataTripulantesNav->MouseDown(ui::vbLeftButton, 0, 0, 0);
         QVERIFY(mostra(e.ImageAreas, 1182));
-        e.DataTripulantesNav->prime(crew::DataNavigator::Primeiro);
+        e.DataTripulantesNav->prime(crew::DataNavigator::First);
         QCOMPARE(e.TextNome->Text(), QStringLiteral("Bruno Lima"));
         QVERIFY(mostra(e.ImageAreas, 1182));
-        e.DataTripulantesNav->prime(crew::DataNavigator::Anterior);
+        e.DataTripulantesNav->prime(crew::DataNavigator::Previous);
         QCOMPARE(e.TextNome->Text(), QStringLiteral("Bruno Lima"));
-        e.DataTripulantesNav->prime(crew::DataNavigator::Ultimo);
+        e.DataTripulantesNav->prime(crew::DataNavigator::Last);
         QCOMPARE(e.TextNome->Text(), kComandante);
-        e.DataTripulantesNav->prime(crew::DataNavigator::Seguinte);
+        e.DataTripulantesNav->prime(crew::DataNavigator::Next);
         QCOMPARE(e.TextNome->Text(), kComandante);
     }
 
@@ -366,10 +366,10 @@ private slots:
         QCOMPARE(e.Info->Caption(), QString());
         QCOMPARE(e.IDarea3->Picture().cacheKey(), e.IDarea3b->Picture().cacheKey());
         e.LabelSeleccao->hover();
-        QCOMPARE(t.aviso(), QStringLiteral("Seleccione um Tripulante da sua tripulação e atribua-lhe uma das "
+        QCOMPARE(t.warn(), QStringLiteral("Seleccione um Tripulante da sua tripulação e atribua-lhe uma das "
                                            "respectivas funções na nave."));
         e.SSPanelBibli->hover();
-        QCOMPARE(t.aviso(), QStringLiteral("Biblioteca activa."));
+        QCOMPARE(t.warn(), QStringLiteral("Biblioteca activa."));
         t.chama();
         e.Label5->hover();
         QVERIFY(e.Info->Caption().startsWith(QStringLiteral("Área de Investigação e Desenvolvimento Ciêntifico.")));

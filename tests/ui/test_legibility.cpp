@@ -137,8 +137,8 @@ private slots:
         crew::DataNavigator* nav = tripulantes.DataTripulantesNav;
         const QRect legenda = nav->captionRect();
         if (nav->fontMetrics().horizontalAdvance(nav->Caption()) > legenda.width() ||
-            legenda.intersects(nav->buttonRect(crew::DataNavigator::Anterior)) ||
-            legenda.intersects(nav->buttonRect(crew::DataNavigator::Seguinte)))
+            legenda.intersects(nav->buttonRect(crew::DataNavigator::Previous)) ||
+            legenda.intersects(nav->buttonRect(crew::DataNavigator::Next)))
             fora << QStringLiteral("the navigator's \"%1\" runs under its arrows").arg(nav->Caption());
 
         QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1String("; "))));
