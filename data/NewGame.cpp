@@ -128,8 +128,8 @@ QString chave(const char* s) { return QString::fromUtf8(s); }
 
 // The row of that key gets the fields; every row the rewrites name is in the installed file, so
 // a missing one is a damaged file and fails the new game.
-bool grava(Database& db, const char* tabela, const QVariant& chave, const Campos& campos) {
-    return escreveLinha(db, tabela, chave, campos) == Escrita::Feita;
+bool grava(Database& db, const char* tabela, const QVariant& chave, const ColumnValues& campos) {
+    return writeRow(db, tabela, chave, campos) == RowWrite::Done;
 }
 
 // The station's pool, walked in stored order: every person available at the station again, a
@@ -148,11 +148,11 @@ bool pool(Database& db) {
         }
         if (rc != SQLITE_DONE) return false;
     }
-    const Campos campos{{QStringLiteral("StatusA"), txt("Disponivel")},
+    const ColumnValues campos{{QStringLiteral("StatusA"), txt("Disponivel")},
                         {QStringLiteral("StatusB"), txt("Inactivo")},
                         {QStringLiteral("Area"), txt("ORX")}};
     for (qint64 linha : linhas)
-        if (escreveLinhaGuardada(db, t, linha, campos) != Escrita::Feita) return false;
+        if (writeRowAt(db, t, linha, campos) != RowWrite::Done) return false;
     return true;
 }
 
@@ -163,7 +163,7 @@ bool tabelas(Database& db) {
     if (!pool(db)) return false;
     for (const ModuloNave& m : kNave) {
         const QString ChaveModulo = chave(m.chave);
-        Campos campos{{"QuantUnid", m.quantUnid}, {"Estado", m.estado}, {"Activo", txt(m.activo)}};
+        ColumnValues campos{{"QuantUnid", m.quantUnid}, {"Estado", m.estado}, {"Activo", txt(m.activo)}};
         if (m.pesquisa) campos.emplace_back("Pesquisa", txt(m.pesquisa));
         if (!grava(db, "Nave", ChaveModulo, campos)) return false;
     }
@@ -192,7 +192,7 @@ bool ship(Database& db, state::GameVariables& vars) {
 
 bool plataformas(Database& db) {
     for (size_t p = 0; p < std::size(kPlataformas); ++p) {
-        Campos campos;
+        ColumnValues campos;
         for (const CampoPlataforma& c : kCamposPC) campos.emplace_back(c.campo, c.valor[p]);
         if (!grava(db, "Plataformas", chave(kPlataformas[p]), campos)) return false;
     }
@@ -231,19 +231,19 @@ bool startNewGame(ui::GameContext& ctx, const std::function<void(int passo)>& de
     inicio.newGame();
     const double reservas[] = {ctx.vars.NivelMinerais, ctx.vars.NivelVitaminas, ctx.vars.NivelEnergia,
                                ctx.vars.NivelAgua, double(ctx.vars.NivelOxigenio)};
-    Faltas faltas;
+    Missing missing;
     bool ok = false;
     {
         Transaction t(*ctx.db);
         ok = t.ok() && tabelas(*ctx.db) && passo(1) && ship(*ctx.db, ctx.vars) && passo(2) &&
-             plataformas(*ctx.db) && passo(3) && escreveVariaveis(*ctx.db, inicio, faltas) && passo(4) && t.commit();
+             plataformas(*ctx.db) && passo(3) && writeVariables(*ctx.db, inicio, missing) && passo(4) && t.commit();
     }
     if (!ok) {
         size_t i = 0;
         for (state::Reserve r : state::kReserves) ctx.vars.setReserve(r, reservas[i++]);
         return false;
     }
-    mostraFaltas(ctx, faltas);
+    showMissing(ctx, missing);
     return true;
 }
 

@@ -77,11 +77,11 @@ bool carrega(Vars& vars, const Member& m, const View& v) {
 }
 
 bool escreve(Database& db, const char* tabela, const QString& chave, const char* coluna, const QVariant& valor,
-             const QString& titulo, Faltas& faltas) {
-    switch (escreveLinha(db, tabela, chave, {{QString::fromLatin1(coluna), valor}})) {
-    case Escrita::Feita: return true;
-    case Escrita::SemLinha: faltas.titulos << titulo; return true;
-    case Escrita::Falhou: return false;
+             const QString& titulo, Missing& missing) {
+    switch (writeRow(db, tabela, chave, {{QString::fromLatin1(coluna), valor}})) {
+    case RowWrite::Done: return true;
+    case RowWrite::NoRow: missing.titles << titulo; return true;
+    case RowWrite::Failed: return false;
     }
     return false;
 }
@@ -90,28 +90,28 @@ void caixa(ui::GameContext& ctx, const QString& titulo) { ctx.MsgBox(kCorruptedF
 
 }  // namespace
 
-bool escreveVariaveis(Database& db, const Vars& vars, Faltas& faltas) {
+bool writeVariables(Database& db, const Vars& vars, Missing& missing) {
     for (const Guardada& g : kGuardadas)
         if (!escreve(db, "Variaveis", QString::fromLatin1(g.chave), colunaDe(g.variavel), valorDe(vars, g.variavel),
-                     kTitleReinstallORX, faltas))
+                     kTitleReinstallORX, missing))
             return false;
     return true;
 }
 
-bool escreveReservas(Database& db, const Vars& vars, Faltas& faltas) {
+bool writeReserves(Database& db, const Vars& vars, Missing& missing) {
     for (state::Reserve r : state::kReserves) {
         const QVariant valor = r == state::Reserve::Oxigenio ? QVariant(qlonglong(vars.NivelOxigenio))
                                                              : QVariant(vars.reserve(r));
         if (!escreve(db, "NaveStocks", QString::fromLatin1(state::stockKey(r)), "Stock", valor, kTitleReinstallVia,
-                     faltas))
+                     missing))
             return false;
     }
     return true;
 }
 
-Escrita escreveLinha(Database& db, const char* tabela, const QVariant& chave, const Campos& campos) {
+RowWrite writeRow(Database& db, const char* tabela, const QVariant& chave, const ColumnValues& campos) {
     const Table* t = findTable(QString::fromLatin1(tabela));
-    return t ? escreveLinha(db, *t, chave, campos) : Escrita::Falhou;
+    return t ? writeRow(db, *t, chave, campos) : RowWrite::Failed;
 }
 
 namespace {
@@ -137,50 +137,50 @@ const QByteArray& textoActualiza(const Table& t, const std::vector<int>& colunas
 }
 
 // UPDATE of the given columns on the rows where onde equals valorOnde (every row when onde is empty).
-Escrita actualiza(Database& db, const Table& t, const Campos& campos, const QByteArray& onde, const QVariant& valorOnde) {
-    if (campos.empty()) return Escrita::Feita;
+RowWrite actualiza(Database& db, const Table& t, const ColumnValues& campos, const QByteArray& onde, const QVariant& valorOnde) {
+    if (campos.empty()) return RowWrite::Done;
     std::vector<int> colunas;
     std::vector<QVariant> valores;
     colunas.reserve(campos.size());
     valores.reserve(campos.size() + 1);
     for (const auto& [nome, valor] : campos) {
         const int i = t.columnIndex(nome);
-        if (i < 0) return Escrita::Falhou;
+        if (i < 0) return RowWrite::Failed;
         const Column& c = t.columns[size_t(i)];
         std::optional<QVariant> guardado = toStored(c, valor);
-        if (!guardado) return Escrita::Falhou;
+        if (!guardado) return RowWrite::Failed;
         colunas.push_back(i);
         valores.push_back(*guardado);
         if (hasFoldColumn(t, c)) valores.push_back(guardado->isNull() ? QString() : foldKey(guardado->toString()));
     }
     if (!onde.isEmpty()) valores.push_back(valorOnde);
     StatementUse st(db, textoActualiza(t, colunas, onde));
-    if (!st) return Escrita::Falhou;
+    if (!st) return RowWrite::Failed;
     for (size_t i = 0; i < valores.size(); ++i) bindStored(st.get(), int(i) + 1, valores[i]);
-    if (st.step() != SQLITE_DONE) return Escrita::Falhou;
+    if (st.step() != SQLITE_DONE) return RowWrite::Failed;
     db.wrote();
-    return sqlite3_changes(db.handle()) > 0 ? Escrita::Feita : Escrita::SemLinha;
+    return sqlite3_changes(db.handle()) > 0 ? RowWrite::Done : RowWrite::NoRow;
 }
 
 }  // namespace
 
-Escrita escreveLinha(Database& db, const Table& t, const QVariant& chave, const Campos& campos) {
+RowWrite writeRow(Database& db, const Table& t, const QVariant& chave, const ColumnValues& campos) {
     if (chave.isNull()) return actualiza(db, t, campos, {}, {});
     const Index* indice = t.keyIndex();
     const Column* c = indice ? t.column(indice->column) : nullptr;
-    if (!c || !hasFoldColumn(t, *c)) return Escrita::Falhou;
+    if (!c || !hasFoldColumn(t, *c)) return RowWrite::Failed;
     static std::map<const Table*, QByteArray> ondeChave;
     QByteArray& onde = ondeChave[&t];
     if (onde.isEmpty()) onde = quoted(foldColumnName(c->name));
     return actualiza(db, t, campos, onde, foldKey(chave.toString()));
 }
 
-Escrita escreveLinhaGuardada(Database& db, const Table& t, qint64 linha, const Campos& campos) {
+RowWrite writeRowAt(Database& db, const Table& t, qint64 linha, const ColumnValues& campos) {
     return actualiza(db, t, campos, kRowColumn, qlonglong(linha));
 }
 
-void mostraFaltas(ui::GameContext& ctx, const Faltas& faltas) {
-    for (const QString& t : faltas.titulos) caixa(ctx, t);
+void showMissing(ui::GameContext& ctx, const Missing& missing) {
+    for (const QString& t : missing.titles) caixa(ctx, t);
 }
 
 namespace {
@@ -190,21 +190,21 @@ namespace {
 template <class... Escritas>
 bool grava(ui::GameContext& ctx, Escritas... escritas) {
     if (!ctx.db) return false;
-    Faltas faltas;
+    Missing missing;
     bool ok = false;
     {
         Transaction t(*ctx.db);
-        ok = t.ok() && (escritas(*ctx.db, ctx.vars, faltas) && ...) && t.commit();
+        ok = t.ok() && (escritas(*ctx.db, ctx.vars, missing) && ...) && t.commit();
     }
-    if (ok) mostraFaltas(ctx, faltas);
+    if (ok) showMissing(ctx, missing);
     return ok;
 }
 
 }  // namespace
 
-bool GravaTabVariaveis(ui::GameContext& ctx) { return grava(ctx, escreveVariaveis); }
-bool GravaTabACNave(ui::GameContext& ctx) { return grava(ctx, escreveReservas); }
-bool saveGame(ui::GameContext& ctx) { return grava(ctx, escreveVariaveis, escreveReservas); }
+bool GravaTabVariaveis(ui::GameContext& ctx) { return grava(ctx, writeVariables); }
+bool GravaTabACNave(ui::GameContext& ctx) { return grava(ctx, writeReserves); }
+bool saveGame(ui::GameContext& ctx) { return grava(ctx, writeVariables, writeReserves); }
 
 bool ConsultaTabVariaveis(ui::GameContext& ctx) {
     if (!ctx.db) return false;

@@ -34,22 +34,22 @@ bool ConsultaTabACNave(ui::GameContext& ctx);
 
 // The writes alone, inside a caller's transaction: the keys not found are added to missing
 // (with the title of their box) and nothing is shown. False on a failed write.
-struct Faltas {
-    QStringList titulos;   // one per missing row, in key order
+struct Missing {
+    QStringList titles;   // one per missing row, in key order
 };
-bool escreveVariaveis(Database& db, const state::GameVariables& vars, Faltas& faltas);
-bool escreveReservas(Database& db, const state::GameVariables& vars, Faltas& faltas);
-void mostraFaltas(ui::GameContext& ctx, const Faltas& faltas);
+bool writeVariables(Database& db, const state::GameVariables& vars, Missing& missing);
+bool writeReserves(Database& db, const state::GameVariables& vars, Missing& missing);
+void showMissing(ui::GameContext& ctx, const Missing& missing);
 
 // Writes columns of one row in a single statement, every value bound and stored as its column
-// keeps it: the row whose key (on the table's key index) is chave, or with a null chave the
+// keeps it: the row whose key (on the table's key index) is key, or with a null key the
 // table's single row. Reads nothing of the row: the saves and the new game's rewrites write
 // fixed columns of fixed rows, and a view would first read the whole row, pictures included.
-enum class Escrita { Feita, SemLinha, Falhou };
-using Campos = std::vector<std::pair<QString, QVariant>>;
-Escrita escreveLinha(Database& db, const Table& t, const QVariant& chave, const Campos& campos);
-Escrita escreveLinha(Database& db, const char* tabela, const QVariant& chave, const Campos& campos);
+enum class RowWrite { Done, NoRow, Failed };
+using ColumnValues = std::vector<std::pair<QString, QVariant>>;
+RowWrite writeRow(Database& db, const Table& t, const QVariant& key, const ColumnValues& values);
+RowWrite writeRow(Database& db, const char* table, const QVariant& key, const ColumnValues& values);
 // The same for the row in that place of the stored order (a walk's row).
-Escrita escreveLinhaGuardada(Database& db, const Table& t, qint64 linha, const Campos& campos);
+RowWrite writeRowAt(Database& db, const Table& t, qint64 place, const ColumnValues& values);
 
 }  // namespace data

@@ -685,7 +685,7 @@ void ConstrucaoORX::ImageConstrucao_MouseMove() {
     }
 }
 
-void ConstrucaoORX::sair(const QString& target, std::initializer_list<int> sounds) {
+void ConstrucaoORX::leave(const QString& target, std::initializer_list<int> sounds) {
     ui::Form* f = ctx().forms().find(target);
     if (!f) return;
     for (int s : sounds) media::playSound(ctx(), s);
@@ -697,9 +697,9 @@ void ConstrucaoORX::sair(const QString& target, std::initializer_list<int> sound
     f->Show();
 }
 
-void ConstrucaoORX::SaiDocaORX_Click() { sair(screens::PonteComando, {25}); }
-void ConstrucaoORX::BotaoRepara_Click() { sair(screens::ReparaNave, {25, 113}); }
-void ConstrucaoORX::BotaoEquipa_Click() { sair(screens::GereTripulantes, {25, 114}); }
+void ConstrucaoORX::SaiDocaORX_Click() { leave(screens::PonteComando, {25}); }
+void ConstrucaoORX::BotaoRepara_Click() { leave(screens::ReparaNave, {25, 113}); }
+void ConstrucaoORX::BotaoEquipa_Click() { leave(screens::GereTripulantes, {25, 114}); }
 
 void ConstrucaoORX::BotDispDados_Click() {
     ui::Form* f = ctx().forms().find(screens::DispDadosGerais);
@@ -717,7 +717,7 @@ void ConstrucaoORX::LabelModulos_Click() {
     LabelEmConstrucao->setVisible(true);
 }
 
-void ConstrucaoORX::mostraConstruido(int n) {
+void ConstrucaoORX::showBuilt(int n) {
     const Modulo& m = modulo(n);
     (this->*m.miniatura)->setVisible(true);
     if (m.abreNaLista) (this->*modulo(m.abreNaLista).lista)->setVisible(true);
@@ -731,11 +731,11 @@ void ConstrucaoORX::DispMConstruidos() {
         if (DataConstroiORX.NoMatch()) continue;
         QtMinStkLido = DataConstroiORX.getNumber("QtMinStk");
         QtMinTotLido = DataConstroiORX.getNumber("QtMinTot");
-        if (QtMinStkLido >= QtMinTotLido) mostraConstruido(n);
+        if (QtMinStkLido >= QtMinTotLido) showBuilt(n);
     }
 }
 
-bool ConstrucaoORX::procuraStock(const char* key) {
+bool ConstrucaoORX::findStock(const char* key) {
     DataStkMinNav.Index("IndStock");
     DataStkMinNav.Seek("=", QString::fromUtf8(key));
     return !DataStkMinNav.NoMatch();
@@ -743,13 +743,13 @@ bool ConstrucaoORX::procuraStock(const char* key) {
 
 // The reserve's stock row takes the new value; the live variable follows only once the
 // writing it belongs to is stored.
-bool ConstrucaoORX::gravaReserva(state::Reserve r, double value) {
-    return procuraStock(state::stockKey(r)) && DataStkMinNav.Edit() &&
+bool ConstrucaoORX::writeReserve(state::Reserve r, double value) {
+    return findStock(state::stockKey(r)) && DataStkMinNav.Edit() &&
            DataStkMinNav.set("Stock", state::GameVariables::asReserve(r, value)) && DataStkMinNav.Update();
 }
 
 // A write that could not be stored changed nothing: the views show the rows as they are.
-void ConstrucaoORX::naoGravado() {
+void ConstrucaoORX::notSaved() {
     for (data::View* v : {&DataConstroiORX, &DataComando, &DataCompNave, &DataContratados, &DataReabastece,
                           &DataStkMinNav}) {
         v->CancelUpdate();
@@ -763,7 +763,7 @@ void ConstrucaoORX::ListaModulo_Click(int n) {
     bool falhou = false;
     DataStkMinNav.Refresh();
     DataConstroiORX.Refresh();
-    if (procuraStock("BMinerais")) {
+    if (findStock("BMinerais")) {
         StockMineraisNave = state::toInt16(ctx().vars.NivelMinerais);
         LabelDispMnav->setCaption(QString::number(StockMineraisNave));
     } else {
@@ -778,7 +778,7 @@ void ConstrucaoORX::ListaModulo_Click(int n) {
         QtMinTotLido = DataConstroiORX.getNumber("QtMinTot");
         if (QtMinStkLido >= QtMinTotLido) {
             LabelEmConstrucao->setCaption("Construido");
-            mostraConstruido(n);
+            showBuilt(n);
         } else {
             SSPanelConstroiMod->setVisible(true);
             LabelEmConstrucao->setCaption(n == 5 ? "Semi Construido" : "Não Construido");
@@ -839,7 +839,7 @@ void ConstrucaoORX::BotConfirma_Click() {
         if (completa)
             ok = ok && DataConstroiORX.set("Estado", "ON") && DataConstroiORX.set("PartesStk", 1) &&
                  DataConstroiORX.set("PremioAtr", "S");
-        ok = ok && DataConstroiORX.Update() && gravaReserva(state::Reserve::Minerais, resto);
+        ok = ok && DataConstroiORX.Update() && writeReserve(state::Reserve::Minerais, resto);
         if (ok && completa) {
             ok = DataComando.Refresh() && DataComando.hasRow();
             const int64_t verba = DataComando.getInt("Verba");
@@ -850,7 +850,7 @@ void ConstrucaoORX::BotConfirma_Click() {
         }
         ok = ok && tx.commit();
     }
-    if (!ok) return naoGravado();
+    if (!ok) return notSaved();
     RestoMineraisNave = resto;
     ctx().vars.setReserve(state::Reserve::Minerais, resto);
     mostra(DataConstroiORX);
@@ -913,7 +913,7 @@ void ConstrucaoORX::BotCompra_Click(int row) {
                  DataComando.Edit() && DataComando.set("Verba", qlonglong(verba - it.preco)) &&
                  DataComando.Update() && tx.commit();
         }
-        if (!ok) return naoGravado();
+        if (!ok) return notSaved();
         mostra(DataComando);
         msg = QStringLiteral("Incorporado débito");
         cor = 0xE0E0E0;
@@ -1000,7 +1000,7 @@ void ConstrucaoORX::EntregaCorpoORX() {
                      DataComando.set("Verba", qlonglong(verba - 25000)) && DataComando.Update() && tx.commit();
             }
             // the body stays aboard, and no other is handed over in this visit
-            if (!ok) return naoGravado();
+            if (!ok) return notSaved();
             mostra(DataComando);
         } else {
             media::playSound(ctx(), 1181);
@@ -1152,14 +1152,14 @@ void ConstrucaoORX::BotConf_Click(int i) {
     bool ok = false;
     {
         data::Transaction tx(*ctx().db);
-        ok = tx.ok() && gravaReserva(r.reserva, reserva) && DataReabastece.Edit() &&
+        ok = tx.ok() && writeReserve(r.reserva, reserva) && DataReabastece.Edit() &&
              DataReabastece.set(r.campoORX, qlonglong(stock - int64_t(qt))) && DataReabastece.Update() &&
              DataComando.Refresh() && DataComando.hasRow();
         const int64_t verba = DataComando.getInt("Verba");
         ok = ok && DataComando.Edit() && DataComando.set("Verba", qlonglong(verba - r.taxa)) && DataComando.Update() &&
              tx.commit();
     }
-    if (!ok) return naoGravado();
+    if (!ok) return notSaved();
     ctx().vars.setReserve(r.reserva, reserva);
     mostra(DataReabastece);
     mostra(DataComando);

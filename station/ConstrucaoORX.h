@@ -158,10 +158,10 @@ private:
     void buildOffice();
     void buildResupply();
     void buildCard();
-    void sair(const QString& target, std::initializer_list<int> sounds);
+    void leave(const QString& target, std::initializer_list<int> sounds);
     void ActualizaTotTripulantes();
-    void mostraConstruido(int number);   // its thumbnail and what it unlocks
-    bool procuraStock(const char* key);  // DataStkMinNav on the row of a NaveStocks key
-    bool gravaReserva(state::Reserve r, double value);
-    void naoGravado();
+    void showBuilt(int number);   // its thumbnail and what it unlocks
+    bool findStock(const char* key);  // DataStkMinNav on the row of a NaveStocks key
+    bool writeReserve(state::Reserve r, double value);
+    void notSaved();
 };

@@ -12,7 +12,7 @@ constexpr int16_t SomClique = 8;
 const trade::Good* MarketScreen::chosenGood() const { return trade::goodByCode(ArtigoActual); }
 
 void MarketScreen::ListArea_Click(int n) {
-    ui::ListBox* l = lista(n);
+    ui::ListBox* l = listBox(n);
     const int linha = l ? l->ListIndex() : -1;
     if (linha < 0 || linha >= trade::goodsInTab(n - 1)) return;
     const trade::Good& g = trade::goodAt(n - 1, linha);

@@ -16,7 +16,7 @@ QPixmap MarketScreen::face(const QString& control) const {
     return media::namedPicture(name() + QLatin1Char('/') + control);
 }
 
-ui::ListBox* MarketScreen::lista(int n) const {
+ui::ListBox* MarketScreen::listBox(int n) const {
     switch (n) {
     case 1: return ListArea1;
     case 2: return ListArea2;

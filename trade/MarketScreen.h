@@ -95,7 +95,7 @@ public:
     void hsbRed_Change();
 
     // The list of a tab, 1..5.
-    ui::ListBox* lista(int n) const;
+    ui::ListBox* listBox(int n) const;
     // The Plataformas key of the platform this screen shows.
     const QString& platformKey() const { return platformKey_; }
 

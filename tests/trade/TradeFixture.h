@@ -83,7 +83,7 @@ struct Dock : testing_support::TestGame {
             row += o.tab == g->tab;
         }
         m.SSTab1->setTab(g->tab);
-        m.lista(g->tab + 1)->clickItem(row);
+        m.listBox(g->tab + 1)->clickItem(row);
     }
     void buy(int q) {
         b().hsbRed->setValue(q);

@@ -82,9 +82,9 @@ ORX_SHOT(trade) {
     };
     for (const auto& e : escolhas) {
         b->SSTab1->setTab(e.tab);
-        b->lista(e.tab + 1)->clickItem(e.row);
+        b->listBox(e.tab + 1)->clickItem(e.row);
         b->hsbRed->setValue(e.quantity);
-        b->lista(e.tab + 1)->hover();
+        b->listBox(e.tab + 1)->hover();
         env.save(*b, QString::fromLatin1(e.name));
     }
 
