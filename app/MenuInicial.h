@@ -101,14 +101,14 @@ private:
         void (MenuInicial::*click)();
     };
     // A column of picture buttons, each with its face and its click.
-    void buttonColumn(QWidget* onde, std::initializer_list<Button> botoes, double esquerda, double topo,
+    void buttonColumn(QWidget* where, std::initializer_list<Button> buttons, double left, double top,
                         double intervalo);
     void buildMenu();
     void buildEnrolment();
     void buildCredits();
     void openManual();
     // The credits panel's parts, shown or hidden together by its views.
-    void showCredits(bool autores, bool cartao, bool livro, bool paginas, bool dedicatoria);
+    void showCredits(bool authors, bool card, bool book, bool pages, bool dedication);
     void showHotSpots(bool on);
     // Shows the bridge in place of the menu; the exit is inactive while no bridge is built.
     void goToBridge();

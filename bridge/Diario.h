@@ -56,5 +56,5 @@ protected:
 
 private:
     // Loads the file clicked in a list into the text box; false when it was refused.
-    bool openFile(const ui::FileListBox* lista, const QString& filtro);
+    bool openFile(const ui::FileListBox* list, const QString& filter);
 };

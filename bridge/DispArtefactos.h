@@ -55,11 +55,11 @@ protected:
 private:
     void buildNavigator();
     // The effect that belongs to the key; false only when the crew could not be restored.
-    bool applyEffect(const QString& nome);
+    bool applyEffect(const QString& name);
     bool restoreCrew();
-    void stimulateEngineer(const QString& profissao, const QString& recusa);
+    void stimulateEngineer(const QString& profession, const QString& refusal);
     void reviveCommander();
     void addMinerals();
-    void activateAndroid(const QString& chave, const QString& profissao, const QString& foto);
+    void activateAndroid(const QString& key, const QString& profession, const QString& photo);
     void addMoney();
 };

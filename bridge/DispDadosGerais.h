@@ -27,7 +27,7 @@ public:
     static const std::vector<Item>& items(int list);
 
     // ---- handlers
-    void ListArea_Click(int lista);
+    void ListArea_Click(int list);
     void Form_MouseMove();
 
     // ---- views

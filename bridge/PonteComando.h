@@ -136,11 +136,11 @@ private:
     void score(int points) { PontosNavegacao = PontosNavegacao.value_or(0) + points; }
     // The steps of a decorative animation: its target images (a reversed one runs its
     // frames backwards) and the four frame images.
-    void animateFour(int efeito, std::initializer_list<std::pair<ui::Image*, bool>> alvos,
+    void animateFour(int effect, std::initializer_list<std::pair<ui::Image*, bool>> targets,
                      const std::array<ui::Image*, 4>& quadros);
-    void switchEffect(int efeito, bool on);
+    void switchEffect(int effect, bool on);
     // The exits: a screen that has not been built is no exit.
-    ui::Form* screen(const char* nome);
-    void openWindow(const char* nome, int16_t som);
-    void handOverTo(const char* nome, int16_t som);
+    ui::Form* screen(const char* name);
+    void openWindow(const char* name, int16_t sound);
+    void handOverTo(const char* name, int16_t sound);
 };

@@ -40,7 +40,7 @@ public:
     void BotFichaCmd_Click();
     void BotDispDados_Click();
     void LabelDisplayVerbaComandante_MouseMove();
-    void ListArea_Click(int lista);      // ListArea1 .. ListArea5
+    void ListArea_Click(int list);      // ListArea1 .. ListArea5
     void BotNovaProf_Click();
     void ListProfissoes_Click();
     void BotaoDespede_Click();
@@ -95,7 +95,7 @@ public:
     ui::Timer *TimerGTEVisual1 = nullptr, *TimerGTEVisual2 = nullptr, *TimerGTEVisual3 = nullptr;
     ui::Timer* TimerMusica = nullptr;
 
-    ui::ListBox* orderList(int lista) const;   // ListArea1 .. ListArea5
+    ui::ListBox* orderList(int list) const;   // ListArea1 .. ListArea5
 
 protected:
     void build() override;
@@ -111,11 +111,11 @@ private:
     void wireHelp();
 
     void ContaTripulantes();
-    void giveFitnessOrder(int lista, int indice);
-    void giveCareOrder(int indice);
+    void giveFitnessOrder(int list, int index);
+    void giveCareOrder(int index);
     void closeLibrary();
-    void placeHealthLine(bool bibliotecaAberta);
-    void openWindow(const QString& nome);
+    void placeHealthLine(bool libraryOpen);
+    void openWindow(const QString& name);
     // The names of the crew, from the table; none chosen.
     void fillNames();
     // Orders and dismissal are for a member on display only.
@@ -125,7 +125,7 @@ private:
     // The commander's row is the one that bears the commander's name.
     QString commanderName();
     bool isCommander();
-    void warn(const QString& texto);
+    void warn(const QString& text);
 
     bool crewCalled_ = false;   // the crew call has enabled the orders
     bool hidden_ = false;      // hidden behind another window since the last show

@@ -30,8 +30,8 @@ public:
     void CalculoMinerais();
 
     // ---- handlers
-    void Modulo_Click(int indice);        // indice: the label's place in the check order, from 0
-    void Modulo_MouseMove(int indice);
+    void Modulo_Click(int index);        // index: the label's place in the check order, from 0
+    void Modulo_MouseMove(int index);
     void Chekagem_Click();
     void LabelReparaModulo_Click();
     void LabelSubstituiModulo_Click();
@@ -66,7 +66,7 @@ public:
     ui::TextBox* InfoTest = nullptr;
     ui::Timer* TimerNaveOrb = nullptr;
 
-    ui::Label* moduleLabel(int indice) const;
+    ui::Label* moduleLabel(int index) const;
 
 protected:
     void build() override;

@@ -116,7 +116,7 @@ protected:
 
     QPixmap face(const QString& control) const;
     // A control's hover: its help into one label (the member, made later), the other three emptied.
-    void help(ui::Control* c, ui::Label* const& legenda, const QString& texto);
+    void help(ui::Control* c, ui::Label* const& caption, const QString& text);
     void clearHelp(ui::Label* keep = nullptr);
 
     // The platform row of this screen read afresh; false when there is none.

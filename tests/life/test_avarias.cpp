@@ -27,7 +27,7 @@ struct EcraTripulantes {
             if (c->List(i) == nome) return c->setListIndex(i);
         QFAIL(qPrintable("not in the names: " + nome));
     }
-    void detem() { ecra->listaOrdens(4)->clickItem(6); }
+    void detem() { ecra->orderList(4)->clickItem(6); }
     QString aviso() const { return ecra->LabelAvisoNTripulantes->Caption(); }
 };
 

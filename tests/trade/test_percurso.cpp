@@ -118,7 +118,7 @@ private slots:
         QVERIFY(db);
         g.ctx->db = db.get();
         g.vars.newGame();
-        QVERIFY(data::NovoJogo(g.c()));
+        QVERIFY(data::startNewGame(g.c()));
 
         auto* ponte = g.c().forms().get<PonteComando>(screens::PonteComando);
         ponte->Show();
