@@ -161,7 +161,7 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         f.close();
-        QCOMPARE(!app::carregaFoto(path, QSize(96, 96)).isNull(), accepted);
+        QCOMPARE(!app::loadPhoto(path, QSize(96, 96)).isNull(), accepted);
     }
 
     void init() { QCoreApplication::processEvents(); }

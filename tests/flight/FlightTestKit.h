@@ -8,6 +8,7 @@
 #include "ui/Form.h"
 #include <QHash>
 #include <QStringList>
+#include <QTest>
 #include <QTime>
 #include <functional>
 #include <memory>
@@ -163,5 +164,27 @@ struct Voo : testing_support::TestGameWithDb {
         tickAs(t);
     }
 };
+
+// The alarm lamp's cases: each reserve just below the level that lights it, and at it.
+inline void alarmLampRows() {
+    QTest::addColumn<QString>("qual");
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<bool>("pisca");
+    for (const char* r : {"minerais", "vitaminas", "energia", "agua", "oxigenio"}) {
+        QTest::addRow("%s at 9", r) << QString::fromLatin1(r) << 9.0 << true;
+        QTest::addRow("%s at 10", r) << QString::fromLatin1(r) << 10.0 << false;
+    }
+}
+
+// Every reserve at 60 but the one named, at the level given.
+inline void oneReserveAt(state::GameVariables& v, const QString& qual, double valor) {
+    v.NivelMinerais = v.NivelVitaminas = v.NivelEnergia = v.NivelAgua = 60;
+    v.NivelOxigenio = 60;
+    if (qual == "minerais") v.NivelMinerais = valor;
+    if (qual == "vitaminas") v.NivelVitaminas = valor;
+    if (qual == "energia") v.NivelEnergia = valor;
+    if (qual == "agua") v.NivelAgua = valor;
+    if (qual == "oxigenio") v.NivelOxigenio = int16_t(valor);
+}
 
 }  // namespace flight_test

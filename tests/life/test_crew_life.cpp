@@ -18,28 +18,13 @@ private slots:
         QCOMPARE(vida->ProfPaciente, QStringLiteral(" "));
     }
 
-    void alarmLamp_data() {
-        QTest::addColumn<QString>("qual");
-        QTest::addColumn<double>("valor");
-        QTest::addColumn<bool>("pisca");
-        for (const char* r : {"minerais", "vitaminas", "energia", "agua", "oxigenio"}) {
-            QTest::addRow("%s at 9", r) << QString::fromLatin1(r) << 9.0 << true;
-            QTest::addRow("%s at 10", r) << QString::fromLatin1(r) << 10.0 << false;
-        }
-    }
+    void alarmLamp_data() { flight_test::alarmLampRows(); }
     void alarmLamp() {
         QFETCH(QString, qual);
         QFETCH(double, valor);
         QFETCH(bool, pisca);
         Voo<RotasNavegacao> g;
-        auto& v = g.vars;
-        v.NivelMinerais = v.NivelVitaminas = v.NivelEnergia = v.NivelAgua = 60;
-        v.NivelOxigenio = 60;
-        if (qual == "minerais") v.NivelMinerais = valor;
-        if (qual == "vitaminas") v.NivelVitaminas = valor;
-        if (qual == "energia") v.NivelEnergia = valor;
-        if (qual == "agua") v.NivelAgua = valor;
-        if (qual == "oxigenio") v.NivelOxigenio = int16_t(valor);
+        flight_test::oneReserveAt(g.vars, qual, valor);
         g.tick();
         QCOMPARE(g.f().LedCPU->Visible(), !pisca);
         QCOMPARE(g.f().TimerAnimaLedCPU->Enabled(), pisca);
