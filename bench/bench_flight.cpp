@@ -249,7 +249,7 @@ constexpr Mover kMovers[] = {
 };
 
 void FlightSectorAlive(benchmark::State& state) {
-    VooInstalado v;
+    InstalledFlight v;
     if (!v.abre(true)) {
         state.SkipWithError("no installed database");
         return;

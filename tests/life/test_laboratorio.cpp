@@ -77,7 +77,7 @@ void TestLaboratorio::noLaboratoryNoResearch() {
     t.mostra(QStringLiteral("Heitor"));
     t.ordem(5, 0);
     QVERIFY(!laboratorio(t));
-    QCOMPARE(t.aviso(), QStringLiteral("Laboratório inexistente ou danificado - Missão impossivel"));
+    QCOMPARE(t.warn(), QStringLiteral("Laboratório inexistente ou danificado - Missão impossivel"));
 }
 
 void TestLaboratorio::theWindowAsDesigned() {

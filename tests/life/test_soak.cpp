@@ -56,7 +56,7 @@ struct Partida : TestGame {
         db = data::Database::open(gameDatabasePath(folder.path()));
         ctx->db = db.get();
         vars.newGame();
-        if (!data::NovoJogo(c())) return;
+        if (!data::startNewGame(c())) return;
         data::View cmd(*db, "Comandante");
         cmd.Edit();
         cmd.set("Nome", kComandante);
