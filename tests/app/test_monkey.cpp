@@ -124,10 +124,12 @@ const char* const kCrew[][3] = {
 };
 
 // Texts a player may type: names, numbers, the longest, nothing, and quotes.
+// clang-format off
 const char* const kTyped[] = {
     "Rui Tavares", "41", "Aurora", "Via-Tarsa", "0", "-5", "99999999999", "", "O'Neil \"x\"; --",
     "ÁÉÍÓÚ ãõç", "abcdefghijklmnopqrstuvwxyzabcdefghij", "12.5", " ",
 };
+// clang-format on
 
 // The keys of the game's screens: the flight keys, the arrows and the keypad for steering,
 // the bridge's and the dialogs' keys, and some that nothing takes.
@@ -231,9 +233,7 @@ private:
     int pick(int n) { return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(gen_)); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_) < p; }
 
-    void fail(const QString& why) {
-        failure = QStringLiteral("seed %1, step %2: %3").arg(seed_).arg(steps).arg(why);
-    }
+    void fail(const QString& why) { failure = QStringLiteral("seed %1, step %2: %3").arg(seed_).arg(steps).arg(why); }
     void beat(const char* what) {
         lastAction = what;
         heartbeat = steps;
@@ -392,7 +392,8 @@ private:
         } else if (auto* b = qobject_cast<ui::ComboBox*>(c)) {
             if (b->ListCount() > 0) b->setListIndex(pick(b->ListCount()));
         } else if (auto* t = qobject_cast<ui::SSTab*>(c)) {
-            if (t->Tabs() > 0) QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->headerRect(pick(t->Tabs())).center());
+            if (t->Tabs() > 0)
+                QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->headerRect(pick(t->Tabs())).center());
         } else if (auto* h = qobject_cast<ui::HScrollBar*>(c)) {
             h->setValue(h->Min() + pick(h->Max() - h->Min() + 1));
         } else if (auto* x = qobject_cast<ui::TextBox*>(c)) {
@@ -455,10 +456,11 @@ void TestMonkey::randomPlayOnEveryScreen() {
     QVERIFY2(monkey.failure.isEmpty(), qPrintable(monkey.failure));
     QCOMPARE(integrityOf(gameDatabasePath(folder.path())), QStringLiteral("ok"));
     monkey.formsSeen.sort();
-    qInfo("monkey: seed %llu, %ld steps in %.1f s: %ld sessions, %ld game days, %ld clicks, %ld key runs, %ld "
-          "message boxes (at most %d open at once); windows acted on: %s",
-          static_cast<unsigned long long>(seed), monkey.steps, elapsed.elapsed() / 1000.0, monkey.sessions, monkey.days,
-          monkey.clicks, monkey.keys, monkey.boxes, monkey.deepestBoxes, qPrintable(monkey.formsSeen.join(u' ')));
+    qInfo(
+        "monkey: seed %llu, %ld steps in %.1f s: %ld sessions, %ld game days, %ld clicks, %ld key runs, %ld "
+        "message boxes (at most %d open at once); windows acted on: %s",
+        static_cast<unsigned long long>(seed), monkey.steps, elapsed.elapsed() / 1000.0, monkey.sessions, monkey.days,
+        monkey.clicks, monkey.keys, monkey.boxes, monkey.deepestBoxes, qPrintable(monkey.formsSeen.join(u' ')));
 }
 
 // The offscreen platform tells of every window it cannot raise or grab for; nothing else is
