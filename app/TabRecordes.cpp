@@ -77,6 +77,9 @@ void TabRecordes::build() {
         l.valor->setForeColor(ui::bgr(0x80FFFF));
         topo += 570;
     }
+    // a name of 25 of the widest letters takes both lines of its row
+    LabelNome->breakLongWords = true;
+    LabelNome->setHeight(450);
 
     // the view's own bar: light grey, its arrows at both ends, its caption between them
     make(DataRecordeBarra, QStringLiteral("DataRecorde"))->Move(360, 4020, 6900, 390);

@@ -79,26 +79,29 @@ void Diario::build() {
         c.label->setAlignment(ui::vbCenter);
     }
 
-    // the commander's header, once a diary is open
+    // the commander's header, once a diary is open; a name of 25 of the widest letters takes
+    // two lines of the column
     struct Linha {
         ui::Label*& label;
         const char* nome;
-        double top;
+        double top, height;
         QString texto;
     };
     const Linha linhas[] = {
-        {DiarioCmdLb1, "DiarioCmdLb1", 4200, QStringLiteral("Diário de bordo do Cmd.:")},
-        {DiarioCmdLb2, "DiarioCmdLb2", 4455, QString()},
-        {DiarioCmdLb3, "DiarioCmdLb3", 4830, QStringLiteral("Ao comando da nave    :")},
-        {DiarioCmdLb4, "DiarioCmdLb4", 5085, QString()},
+        {DiarioCmdLb1, "DiarioCmdLb1", 4200, 255, QStringLiteral("Diário de bordo do Cmd.:")},
+        {DiarioCmdLb2, "DiarioCmdLb2", 4455, 390, QString()},
+        {DiarioCmdLb3, "DiarioCmdLb3", 4860, 255, QStringLiteral("Ao comando da nave    :")},
+        {DiarioCmdLb4, "DiarioCmdLb4", 5115, 390, QString()},
     };
     for (const Linha& l : linhas) {
-        make(l.label, QString::fromLatin1(l.nome))->Move(5880, l.top, 2880, 255);
+        make(l.label, QString::fromLatin1(l.nome))->Move(5880, l.top, 2880, l.height);
         l.label->setCaption(l.texto);
         l.label->hide();
     }
-    DiarioCmdLb2->setForeColor(ui::bgr(0x000080));
-    DiarioCmdLb4->setForeColor(ui::bgr(0x000080));
+    for (ui::Label* l : {DiarioCmdLb2, DiarioCmdLb4}) {
+        l->setForeColor(ui::bgr(0x000080));
+        l->breakLongWords = true;
+    }
     for (ui::Label* l : {DataBordoLb1, DataBordoLbDia, DataBordoLbMes, DataBordoLbAno, DiarioCmdLb1, DiarioCmdLb2,
                          DiarioCmdLb3, DiarioCmdLb4}) {
         l->setFontSpec(arial, 8.25, true);

@@ -48,7 +48,8 @@ void DispDesistencias::build()
     setBackColor(ui::colors::black());
     setPicture(janela(QStringLiteral("Background")));
 
-    make(LabelConvocatoria, "LabelConvocatoria")->Move(1200, 240, 9510, 420);
+    // as wide as the heading's plate, for the widest commander's name
+    make(LabelConvocatoria, "LabelConvocatoria")->Move(480, 240, 10950, 420);
     LabelConvocatoria->setCaption(QStringLiteral("Convocatória"));
     LabelConvocatoria->setAlignment(ui::vbCenter);
     LabelConvocatoria->setForeColor(ui::bgr(0x0000FF));

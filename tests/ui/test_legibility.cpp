@@ -1,14 +1,20 @@
-// Texts read where the game shows them: the two commander cards, the bridge's identity strip and
-// the crew screen's commander plate hold the widest values their fields take, the crew
+// Texts read where the game shows them: the two commander cards, the bridge's identity strip, the
+// crew screen's commander plate, the diary's header, the records and the crew's summons hold the
+// widest values their fields take, the crew
 // navigator's caption stands whole between its arrows, and every colour the bridge's hover help
 // gives a command key reads on what is drawn under it.
 #include "DbFixture.h"
+#include "app/TabRecordes.h"
+#include "bridge/Diario.h"
 #include "bridge/DispFichaCmd.h"
 #include "bridge/PonteComando.h"
+#include "crew/DispDesistencias.h"
 #include "crew/GereTripulantes.h"
 #include "data/NewGame.h"
 #include "station/ConstrucaoORX.h"
 #include "ui/Colors.h"
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QtTest>
 #include <algorithm>
@@ -38,6 +44,20 @@ struct Jogo : TestGameWithDb {
         cmd.set("Conhecimentos", -32768);
         cmd.Update();
         insert("Contratados", testing_support::crewRow(nome, "Comandante", "Ponte Comando"));
+        // the first place of the records, taken by this commander with figures at the ends
+        data::View rec(*db, "Recordes");
+        rec.Index("IndLugar");
+        rec.Seek("=", QStringLiteral("1ª Posição"));
+        rec.Edit();
+        rec.set("Nome", nome);
+        rec.set("Conhecimentos", -32768);
+        rec.set("Experiencia", -32768);
+        rec.set("Verba", -2147483647 - 1);
+        rec.set("TotPontos", -65536);
+        rec.Update();
+        QFile dia(QDir(folder.path()).filePath(QStringLiteral("1.dia")));
+        if (!dia.open(QIODevice::WriteOnly) || dia.write("\"[Diário de Bordo] - do ORX Via Tarsa\"\r\n") <= 0)
+            throw std::runtime_error("diary");
     }
     template <class F> F& abre(const char* nome) {
         F* f = c().forms().get<F>(QString::fromLatin1(nome));
@@ -140,6 +160,27 @@ private slots:
             legenda.intersects(nav->buttonRect(crew::DataNavigator::Previous)) ||
             legenda.intersects(nav->buttonRect(crew::DataNavigator::Next)))
             fora << QStringLiteral("the navigator's \"%1\" runs under its arrows").arg(nav->Caption());
+
+        // the diary's header, once a day's log is open
+        Diario& diario = g.abre<Diario>(screens::Diario);
+        QCOMPARE(diario.File1->ListCount(), 1);
+        diario.File1->clickItem(0);
+        QVERIFY(diario.DiarioCmdLb2->Visible());
+        QCOMPARE(diario.DiarioCmdLb2->Caption(), nome);
+        QCOMPARE(diario.DiarioCmdLb4->Caption(), nave);
+        mede({diario.DiarioCmdLb1, diario.DiarioCmdLb2, diario.DiarioCmdLb3, diario.DiarioCmdLb4});
+
+        TabRecordes& recordes = g.abre<TabRecordes>(screens::TabRecordes);
+        QCOMPARE(recordes.LabelNome->Caption(), nome);
+        QCOMPARE(recordes.LabelVerba->Caption(), QStringLiteral("-2147483648"));
+        mede({recordes.LabelLugar, recordes.LabelNome, recordes.LabelConhecimentos, recordes.LabelExperiencia,
+              recordes.LabelVerba, recordes.LabelTPontos});
+
+        // the summons names the commander in its heading
+        DispDesistencias& convocatoria = g.abre<DispDesistencias>(screens::DispDesistencias);
+        convocatoria.MouseMove(0, 0, 100, 100);
+        QCOMPARE(convocatoria.LabelConvocatoria->Caption(), QStringLiteral("Convocatória ao Cmd. ") + nome);
+        mede({convocatoria.LabelConvocatoria});
 
         QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1String("; "))));
     }

@@ -129,6 +129,19 @@ ORX_SHOT(crew) {
     env.save(*d, "resignation_demand");
     d->BotRegeitar->click();
     env.save(*d, "resignation_rejected");
+    shots::writeWidestCommander(*db);
+    d->DataCredCmd.Refresh();
+    d->MouseMove(0, 0, 100, 100);
+    env.save(*d, "resignation_widest");
+    {
+        data::View cmd(*db, "Comandante");
+        cmd.Edit();
+        cmd.set("Nome", QString(25, QLatin1Char('W')));
+        cmd.Update();
+    }
+    d->DataCredCmd.Refresh();
+    d->MouseMove(0, 0, 100, 100);
+    env.save(*d, "resignation_widest_w");
     env.random.push({0.9});
     d->BotSair->click();
     env.save(*e, "crew_after_resignation");

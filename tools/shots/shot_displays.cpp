@@ -139,6 +139,21 @@ ORX_SHOT(displays_diary) {
     env.save(*j, "displays_diary_cosmos");
 }
 
+ORX_SHOT(displays_diary_widest) {
+    Nave s(env);
+    if (!s.ok()) return;
+    shots::writeWidestCommander(*s.db);
+    diary::Entry r;
+    r.date = diary::dayDate(7, 3, 2005);
+    r.crew = QStringLiteral("Marta Leal: Tudo calmo na Ponte de Comando.");
+    s.escreve(diary::fileName(7), diary::contents(r));
+    auto* j = s.abre<Diario>(screens::Diario);
+    if (!j) return;
+    for (int i = 0; i < j->File1->ListCount(); ++i)
+        if (j->File1->List(i) == QLatin1String("7.dia")) j->File1->clickItem(i);
+    env.save(*j, "displays_diary_widest");
+}
+
 ORX_SHOT(displays_card) {
     Nave s(env);
     if (!s.ok()) return;

@@ -81,6 +81,25 @@ ORX_SHOT(recordes) {
     env.save(*t, QStringLiteral("recordes_ultimo"));
 }
 
+ORX_SHOT(recordes_widest) {
+    MenuScene s(env);
+    if (!s.ok()) return;
+    // a record holds the name its commander enrolled with
+    data::View r(*s.db, "Recordes");
+    r.Edit();
+    r.set("Nome", QStringLiteral("WILHELM MÃOZINHAS WWWWWWW"));
+    r.Update();
+    s.menu->SSCommandRecord->click();
+    auto* t = env.c().forms().get<TabRecordes>(screens::TabRecordes);
+    env.save(*t, QStringLiteral("recordes_widest"));
+    r.Edit();
+    r.set("Nome", QString(25, QLatin1Char('W')));
+    r.Update();
+    t->DataRecordeUltimo->click();
+    t->DataRecordePrimeiro->click();
+    env.save(*t, QStringLiteral("recordes_widest_w"));
+}
+
 ORX_SHOT(despedida) {
     MenuScene s(env);
     if (!s.ok()) return;
