@@ -1088,12 +1088,11 @@ void ConstrucaoORX::CopiaGravaDisponiveis() {
         }
     }
     if (!ok) {
-        // nothing was written: the rows show again as they are stored
-        DataComando.Refresh();
+        // a member already aboard was turned away before the write, so this is the file failing:
+        // nothing was written and the candidate shows again as stored
         DataDisponiveis.Index("IndNomDisp");
         DataDisponiveis.Seek("=", NomeSeleccionado);
-        ctx().MsgBox(kJaABordo, ui::vbInformation, "Informação do CPU de Bordo");
-        return;
+        return notSaved();
     }
     mostra(DataDisponiveis);
     mostra(DataComando);

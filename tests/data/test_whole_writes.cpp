@@ -1,6 +1,7 @@
 // Every write of the game that spans several rows is all or nothing: one statement made to fail
 // half-way (a temporary trigger that aborts it, as a full disk or a damaged page would) leaves
-// every table and every game variable as they were, and the screen shows no success.
+// every table and every game variable as they were, and the screen shows no success; the station
+// dock tells the player the file failed.
 #include "flight/EconomiaKit.h"
 #include "station/DockFixture.h"
 #include "app/MenuInicial.h"
@@ -50,6 +51,8 @@ struct Trap {
     QStringList rowsBefore, rowsAfter;
     QList<double> varsBefore, varsAfter;
     bool successShown = false;
+    size_t boxesBefore = 0;
+    QStringList boxes;   // "text / title" of every box shown once the trap was armed
 
     static void fire(sqlite3_context* c, int, sqlite3_value**) {
         ++*static_cast<int*>(sqlite3_user_data(c));
@@ -59,6 +62,7 @@ struct Trap {
     void arm(testing_support::TestGameWithDb& g, const char* table, const char* event, const char* when = "1") {
         rowsBefore = rows(g.d());
         varsBefore = variables(g.vars);
+        boxesBefore = g.messages.shown.size();
         sqlite3_create_function(g.d().handle(), "orx_trap", 0, SQLITE_UTF8, &fired, &Trap::fire, nullptr, nullptr);
         armed = g.d().exec(QByteArray("CREATE TEMP TRIGGER orx_trap BEFORE ") + event + " ON main.\"" + table +
                            "\" WHEN " + when + " BEGIN SELECT CASE WHEN orx_trap() THEN RAISE(ABORT, 'disco cheio') "
@@ -69,6 +73,8 @@ struct Trap {
         rowsAfter = rows(g.d());
         varsAfter = variables(g.vars);
         successShown = shown;
+        for (size_t i = boxesBefore; i < g.messages.shown.size(); ++i)
+            boxes << g.messages.shown[i].prompt + QStringLiteral(" / ") + g.messages.shown[i].title;
     }
 };
 
@@ -247,19 +253,22 @@ private slots:
 
     void aFailedStatementLeavesEverythingAsItWas_data() {
         QTest::addColumn<Write>("write");
-        QTest::newRow("dock: construction") << Write(construction);
-        QTest::newRow("dock: a module's prize") << Write(prize);
-        QTest::newRow("dock: purchase") << Write(purchase);
-        QTest::newRow("dock: funeral") << Write(funeral);
-        QTest::newRow("dock: resupply") << Write(resupply);
-        QTest::newRow("dock: hire") << Write(hire);
-        QTest::newRow("flight: delivery of the rescued") << Write(delivery);
-        QTest::newRow("flight: records") << Write(records);
-        QTest::newRow("menu: new game") << Write(newGame);
-        QTest::newRow("save") << Write(save);
+        QTest::addColumn<QString>("failureBox");   // empty where the screen has no box of its own
+        const QString doca = QStringLiteral("Arquivo Corompido. / Reinstalar o Jogo");
+        QTest::newRow("dock: construction") << Write(construction) << doca;
+        QTest::newRow("dock: a module's prize") << Write(prize) << doca;
+        QTest::newRow("dock: purchase") << Write(purchase) << doca;
+        QTest::newRow("dock: funeral") << Write(funeral) << doca;
+        QTest::newRow("dock: resupply") << Write(resupply) << doca;
+        QTest::newRow("dock: hire") << Write(hire) << doca;
+        QTest::newRow("flight: delivery of the rescued") << Write(delivery) << QString();
+        QTest::newRow("flight: records") << Write(records) << QString();
+        QTest::newRow("menu: new game") << Write(newGame) << QString();
+        QTest::newRow("save") << Write(save) << QString();
     }
     void aFailedStatementLeavesEverythingAsItWas() {
         QFETCH(Write, write);
+        QFETCH(QString, failureBox);
         Trap trap;
         write(trap);
         QVERIFY(trap.armed);
@@ -267,6 +276,11 @@ private slots:
         QCOMPARE(trap.rowsAfter, trap.rowsBefore);
         QCOMPARE(trap.varsAfter, trap.varsBefore);
         QVERIFY(!trap.successShown);
+        // the failure is told as what it is, once, and the write's last word (a funeral's
+        // question comes before it)
+        if (!failureBox.isEmpty())
+            QVERIFY2(!trap.boxes.isEmpty() && trap.boxes.last() == failureBox && trap.boxes.count(failureBox) == 1,
+                     qPrintable(trap.boxes.join(QLatin1String("; "))));
     }
 };
 
