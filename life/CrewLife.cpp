@@ -3,6 +3,7 @@
 #include "life/CrewLife.h"
 #include "data/Database.h"
 #include "flight/RotasNavegacao.h"
+#include "ui/Controls.h"
 
 ORX_REGISTER_FORM_PART(CrewLifeOwner, CrewLife)
 
@@ -12,6 +13,9 @@ void CrewLife::buildOnConsole() {
     RotasNavegacao& f = form();
     for (ui::Image* led : {f.LedCPU, f.LedCPU3}) f.helpOnHover(led, QStringLiteral("Led: Alerta Geral"));
     buildDecontamination();
+    buildSystemsPanel();
+    buildDeposits();
+    buildCheckUpCard();
 }
 
 void CrewLife::load() {
@@ -23,6 +27,8 @@ void CrewLife::load() {
     DepositoDSM = 0;
     DepositoEPS = 0;
     SorteioVirus = 0;
+    // Made after the frame's controls, the panel's background would lie over them.
+    ImageElectro->lower();
 }
 
 bool CrewLife::allOrNothing(const std::function<void()>& writes) {

@@ -19,6 +19,12 @@ namespace life {
 struct Dano;
 }
 
+namespace ui {
+class Image;
+class SSCommand;
+class SSPanel;
+}  // namespace ui
+
 class CrewLife : public CrewLifeOwner {
 public:
     explicit CrewLife(RotasNavegacao& form);
@@ -89,6 +95,32 @@ public:
     // ---- The month's specialist at the station (life/Especialistas.cpp) ---------------------
     void SubstituiExpecialistas() override;
 
+    // ---- Health decline and death, hazard injuries (life/Saude.cpp) -------------------------
+    void TempoDecSaude() override;
+    void FalhaComida() override;
+    void FalhaAgua() override;
+    void RetiraSaudePC() override;
+    void RetiraSaudeVS() override;
+    void RetiraSaudeMet() override;
+
+    // ---- The commander's condition (life/Comandante.cpp) ------------------------------------
+    void IAdoCmd() override;
+
+    // ---- Life support and the systems panel (life/SuporteVida.cpp) --------------------------
+    void ConsumoRecDia() override;
+    void ControleSaude() override;
+    void ActivaPreRuptura() override;
+
+    // ---- Deposits (life/Depositos.cpp) --------------------------------------------------------
+    void Suplementos() override;
+    void ControVentoSolarPBordo() override;
+    void DepS01_Click();
+    void DepS02_Click();
+
+    // ---- Medical care (life/Medicina.cpp) ----------------------------------------------------
+    void TratamentoMedico() override;
+    void RelatorioMedico() override;
+
     // ---- The crew's shared steps (life/Tripulacao.cpp) --------------------------------------
     // The professions the crew routines draw among (rows 1 to 11), and the draw:
     // Int(k * Rnd + 1), a row number.
@@ -121,6 +153,22 @@ public:
     // the views they went through are read afresh and stand on no pending change.
     bool allOrNothing(const std::function<void()>& writes);
 
+    // ---- Controls of the systems panel and the check-up card ---------------------------------
+    ui::Image* ImageElectro = nullptr;  // the panel's background
+    ui::SSCommand* FechaPanelAvisoRuptura = nullptr;
+    ui::Label* LabelActiPainelAvisoRuptura = nullptr;  // "SIS" in the footer
+    ui::SSPanel* SSPanelControleSaude = nullptr;
+    ui::Label* LabelSaudeOptima = nullptr;
+    ui::Label* LabelSaudeMedia = nullptr;
+    ui::Label* LabelSaudeFraca = nullptr;
+    ui::Label* DepS01 = nullptr;  // "DSM"
+    ui::Label* DispDS01 = nullptr;
+    ui::Label* DepS02 = nullptr;  // "EPS"
+    ui::Label* DispDS02 = nullptr;
+    ui::Image* FotoTripulante = nullptr;
+    ui::Label* LabelChekUpNom = nullptr;
+    ui::Label* LabelChekUp = nullptr;
+
     // ---- Flight-form variables of the crew life (load values in load()) ---------------------
     bool IAOperacional = false;
     int SorteioEstudo = 0, StressPaciente = 0;
@@ -137,6 +185,15 @@ private:
     // A hacker attack from its month on, unless the communications engineer blocks it; the
     // day's message.
     QString ataqueHacker(int depoisDoMes, const char* ataque, const char* aviso);
+    // The systems panel's controls (life/SuporteVida.cpp, life/Depositos.cpp) and the card.
+    void buildSystemsPanel();
+    void buildDeposits();
+    void buildCheckUpCard();
+    void showCheckUpCard(bool on);
+    // A hazard's hit: its draw, loss and gains.
+    void hazardHit(int k, int loss, int stressGain, int fatigueGain);
+    void hurt(int loss, int stressGain, int fatigueGain, const QString& area);
+    void endOfMission(const QString& text);
 };
 
 namespace life {

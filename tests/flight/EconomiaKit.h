@@ -21,9 +21,9 @@ inline void require(bool ok, const char* what) {
 
 inline const QHash<QString, QString>& indices() {
     static const QHash<QString, QString> i{
-        {"Plataformas", "IndPC"}, {"Disponiveis", "IndNomDisp"}, {"Contratados", "IndContratado"},
-        {"NaveStocks", "IndStock"}, {"Nave", "IndPesquisa"},      {"Recordes", "IndLugar"},
-        {"Contactos", "IndContacto"},
+        {"Plataformas", "IndPC"},     {"Disponiveis", "IndNomDisp"}, {"Contratados", "IndContratado"},
+        {"NaveStocks", "IndStock"},   {"Nave", "IndPesquisa"},       {"Recordes", "IndLugar"},
+        {"Contactos", "IndContacto"}, {"GenteSos", "IndNomSos"},
     };
     return i;
 }

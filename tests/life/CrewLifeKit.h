@@ -2,14 +2,27 @@
 // The crew life on the flight screen, for its tests: the flight screen loaded with the real
 // crew life (and the sector objects and timers the navigation makes) on a fixture database,
 // crew rows written straight into the file, rows read back as stored, and draws scripted by
-// the whole number they must give.
+// the whole number they must give. For whole days (Dias): a new game with the commander
+// aboard, draws scripted routine by routine, the routines of the clock a test lets run, and
+// what the clock asked for in order.
+//
+//   vida_test::Dias g;
+//   g.tripulante("Ana Lobo", "Piloto", "Ponte de Comando [Navegação]", 40);
+//   g.sorteiaEm("TempoDecSaude", {vida_test::sorte(5, 7)});   // the pilot
+//   g.soCorrem({"TempoDecSaude"});                              // the rest of the day is only noted
+//   g.dia();
 #include "ModulosKit.h"
+#include "PictureChecks.h"
 #include "life/CrewLife.h"
+#include <QSet>
 #include <QVariantMap>
+#include <deque>
+#include <optional>
 #include <stdexcept>
 
 namespace vida_test {
 
+using economia_test::kComandante;
 using economia_test::sorte;  // the uniform number that the draw Int(k * Rnd + 1) turns into n
 
 struct Membro {
@@ -93,6 +106,126 @@ struct Vida : flight_test::Voo<RotasVida> {
     // Every scripted draw has been made.
     bool sorteiosGastos() const { return random.script.empty(); }
     bool tocou(int id) const { return std::find(sound.played.begin(), sound.played.end(), id) != sound.played.end(); }
+};
+
+// What the clock asked of the crew life and the economy, in order, and which of them run.
+struct Agenda {
+    struct Passo {
+        QString name;
+        int day, month;
+    };
+    std::vector<Passo> calls;
+    std::optional<QSet<QString>> only;         // when set, only these run; the others are noted
+    QHash<QString, std::deque<double>> draws;  // a routine's own draws, taken before the common ones
+
+    void run(const char* name, ui::GameContext& c, const std::function<void()>& real) {
+        const QString n = QString::fromLatin1(name);
+        calls.push_back({n, int(c.vars.DiaJogo), int(c.vars.MesJogo)});
+        if (only && !only->contains(n)) return;
+        auto* random = dynamic_cast<testing_support::ScriptedRandom*>(&c.random);
+        auto own = draws.find(n);
+        if (!random || own == draws.end() || own->empty()) return real();
+        std::deque<double> common = std::move(random->script);
+        random->script = std::move(*own);
+        real();
+        draws[n] = std::move(random->script);  // what it left for its next run
+        random->script = std::move(common);
+    }
+    QStringList names() const {
+        QStringList l;
+        for (const Passo& p : calls) l << p.name;
+        return l;
+    }
+};
+
+// The real crew life; every routine the clock calls goes through the agenda first. (The
+// navigation's calls, ActivaPreRuptura and the hazards, and the lamp's blink are not watched.)
+class VidaObservada : public CrewLife {
+public:
+    VidaObservada(RotasNavegacao& f, Agenda& a) : CrewLife(f), agenda_(a) {}
+    // clang-format off
+#define LIFE_TEST_WATCH_(n) \
+    void n() override { agenda_.run(#n, ctx(), [this] { CrewLife::n(); }); }
+    LIFE_TEST_WATCH_(VerificaNavMods) LIFE_TEST_WATCH_(ControVentoSolarPBordo) LIFE_TEST_WATCH_(ControleSaude)
+    LIFE_TEST_WATCH_(analisaIA) LIFE_TEST_WATCH_(Imprevisto) LIFE_TEST_WATCH_(VirusActivo)
+    LIFE_TEST_WATCH_(AreaContaminada) LIFE_TEST_WATCH_(ActivoQI) LIFE_TEST_WATCH_(AutoManutencao)
+    LIFE_TEST_WATCH_(ConsumoRecDia) LIFE_TEST_WATCH_(TratamentoMedico) LIFE_TEST_WATCH_(RelatorioMedico)
+    LIFE_TEST_WATCH_(FalhaComida) LIFE_TEST_WATCH_(FalhaAgua) LIFE_TEST_WATCH_(TempoDecSaude)
+    LIFE_TEST_WATCH_(NiveisVida) LIFE_TEST_WATCH_(AntiStress) LIFE_TEST_WATCH_(NivelCultural)
+    LIFE_TEST_WATCH_(TesteModsFulcrais) LIFE_TEST_WATCH_(IAdoCmd) LIFE_TEST_WATCH_(Sabotagens)
+    LIFE_TEST_WATCH_(DescontaminaArea) LIFE_TEST_WATCH_(EstudoFisiopsicologia) LIFE_TEST_WATCH_(EstudoFisioterapia)
+    LIFE_TEST_WATCH_(EstudoArqueologia) LIFE_TEST_WATCH_(EstudoProfessiologia) LIFE_TEST_WATCH_(AreaSupervisao)
+    LIFE_TEST_WATCH_(Suplementos) LIFE_TEST_WATCH_(analisaExp) LIFE_TEST_WATCH_(AvariaNave)
+    LIFE_TEST_WATCH_(AumentaQI) LIFE_TEST_WATCH_(Minicultura) LIFE_TEST_WATCH_(SubstituiExpecialistas)
+#undef LIFE_TEST_WATCH_
+
+private:
+    Agenda& agenda_;
+    // clang-format on
+};
+
+// The flight screen with that crew life and the navigation the modules' tests use (it makes the
+// sector objects and timers and runs nothing); the frame's routines of the clock's order go
+// through the same agenda.
+class VooVida : public RotasNavegacao {
+public:
+    explicit VooVida(ui::GameContext& c)
+        : RotasNavegacao(
+              c,
+              [](RotasNavegacao& f) { return std::make_unique<flight_test::TracedNavigation>(f, [](const char*) {}); },
+              [this](RotasNavegacao& f) { return std::make_unique<VidaObservada>(f, agenda); }) {}
+    Agenda agenda;
+    CrewLife& vida() const { return static_cast<CrewLife&>(crewLife()); }
+
+    // clang-format off
+#define LIFE_TEST_WATCH_(n) \
+    void n() override { agenda.run(#n, ctx(), [this] { RotasNavegacao::n(); }); }
+    LIFE_TEST_WATCH_(MostraValoresNave) LIFE_TEST_WATCH_(AutoGeraStkORX) LIFE_TEST_WATCH_(GeraDiario)
+    LIFE_TEST_WATCH_(Salarios) LIFE_TEST_WATCH_(PremioMensal) LIFE_TEST_WATCH_(Comerciantes)
+    LIFE_TEST_WATCH_(ViagensDispOrx) LIFE_TEST_WATCH_(MissaoMista) LIFE_TEST_WATCH_(MissaoUpShip)
+    LIFE_TEST_WATCH_(MissaoPCon)
+#undef LIFE_TEST_WATCH_
+
+protected:
+    // The agenda is the clock's: what the load itself runs is the frame's business.
+    void Form_Load() override {
+        RotasNavegacao::Form_Load();
+        agenda.calls.clear();
+    }
+    // clang-format on
+};
+
+// A new game with the commander aboard (health 100, stress and fatigue 0) and the flight
+// screen open, its clock at 12:00:30.
+struct Dias : economia_test::Jogo<VooVida> {
+    Dias() { grava("Contratados", kComandante, {{"Stress", 0}, {"Fadiga", 0}, {"StatusB", "Activo"}}); }
+
+    CrewLife& vida() { return this->f().vida(); }
+    Agenda& agenda() { return this->f().agenda; }
+
+    // A crew member aboard; rows come after the commander's in stored order.
+    void tripulante(const QString& nome, const QString& profissao, const QString& area, int saude = 100, int stress = 0,
+                    int fadiga = 0, const QString& statusB = QStringLiteral("Activo")) {
+        auto row = testing_support::crewRow(nome, profissao, area, saude);
+        row.push_back({QStringLiteral("Stress"), stress});
+        row.push_back({QStringLiteral("Fadiga"), fadiga});
+        for (auto& [coluna, valor] : row)
+            if (coluna == QStringLiteral("StatusB")) valor = statusB;
+        insert(QStringLiteral("Contratados"), row);
+    }
+    // The commander's own row, by column.
+    void comandante(const std::vector<std::pair<const char*, QVariant>>& valores) {
+        grava("Contratados", kComandante, valores);
+    }
+    // Only these routines of the clock's order run; the others are noted and skipped.
+    void soCorrem(const QStringList& rotinas) { agenda().only = QSet<QString>(rotinas.begin(), rotinas.end()); }
+    // Draws for one routine, in order; they run out into the common ones.
+    void sorteiaEm(const QString& rotina, std::initializer_list<double> u) {
+        auto& q = agenda().draws[rotina];
+        q.insert(q.end(), u);
+    }
+    // A Nave module row switched on ("S") or off ("N").
+    void modulo(const QString& nome, const char* activo) { grava("Nave", nome, {{"Activo", activo}}); }
 };
 
 }  // namespace vida_test

@@ -1,4 +1,4 @@
-// Every picture the start menu, the bridge and its displays, and the flight screen's frame take
+// Every picture the start menu, the bridge and its displays, and the flight screen take
 // by number or by window name is there, at the size its screen is laid out for, and is a
 // drawing rather than a blank; pictures of one family differ from each other.
 #include "media/Pictures.h"
@@ -157,7 +157,10 @@ const Named kWindow[] = {
     {"RotasNavegacao/BotVelNave", 40, 30},
     {"RotasNavegacao/BotaoPComando", 96, 44},
     {"RotasNavegacao/Buraco1", 32, 32},
+    {"RotasNavegacao/FechaPanelAvisoRuptura", 16, 16},
     {"RotasNavegacao/FechaSSPanelChaves", 24, 24},
+    {"RotasNavegacao/FotoTripulante", 57, 57},
+    {"RotasNavegacao/ImageElectro", 273, 169},
     {"RotasNavegacao/ImageGrelha", 800, 480},
     {"RotasNavegacao/ImageHPon", 32, 32},
     {"RotasNavegacao/ImagePC", 32, 32},

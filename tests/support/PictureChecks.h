@@ -1,7 +1,9 @@
 #pragma once
 // Checks that pictures are drawings and tell apart: a fingerprint of the pixels, and how many
-// colours a picture uses on a sampling grid (a blank or a flat fill has one).
+// colours a picture uses on a sampling grid (a blank or a flat fill has one); and a photo to store.
+#include <QBuffer>
 #include <QByteArray>
+#include <QColor>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QSet>
@@ -19,6 +21,17 @@ inline int colourCount(const QImage& img) {
 inline QByteArray digest(const QImage& img) {
     const QImage i = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return QCryptographicHash::hash(QByteArrayView(i.constBits(), i.sizeInBytes()), QCryptographicHash::Sha1);
+}
+
+// A photo as the game stores one: PNG bytes of a square of one colour.
+inline QByteArray fotoPng(QColor cor, int lado = 8) {
+    QImage img(lado, lado, QImage::Format_RGB32);
+    img.fill(cor);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return bytes;
 }
 
 }  // namespace testing_support

@@ -1,6 +1,8 @@
 // The crew life: the laboratory's vaccine research opened by the crew screen's investigation
-// order, through its states; the flight screen's footer with the "DES" label at hand; and the
-// crew screen's place pictures for where the day's routines send people.
+// order, through its states; the flight screen's footer with the "DES" label at hand; the
+// crew screen's place pictures for where the day's routines send people; the systems panel with
+// its counters coloured, the life-support index, the deposits and the advice, and the same
+// panel raised by low reserves with the alert box; and the check-up card of a debilitated member.
 #include "Shots.h"
 #include "crew/GereTripulantes.h"
 #include "data/Database.h"
@@ -20,6 +22,30 @@ struct Pessoa {
     const char* statusB;
     int saude, stress, fadiga;
 };
+
+// Crew rows for these people, with the photos the station's pool holds for them.
+template <class Lista>
+void embarca(data::Database& db, const Lista& tripulacao) {
+    data::View crew(db, "Contratados");
+    data::View pool(db, "Disponiveis");
+    pool.Index("IndNomDisp");
+    for (const Pessoa& p : tripulacao) {
+        crew.AddNew();
+        crew.set("Nome", QString::fromUtf8(p.nome));
+        crew.set("Profissao", QString::fromUtf8(p.profissao));
+        crew.set("Area", QString::fromUtf8(p.area));
+        crew.set("StatusA", QStringLiteral("Contratado"));
+        crew.set("StatusB", QString::fromUtf8(p.statusB));
+        crew.set("Saude", p.saude);
+        crew.set("Stress", p.stress);
+        crew.set("Fadiga", p.fadiga);
+        crew.set("QI", 70);
+        crew.set("Valor", 20000);
+        pool.Seek("=", QString::fromUtf8(p.nome));
+        crew.set("Foto", pool.NoMatch() ? QByteArray() : pool.getPicture("Foto"));
+        crew.Update();
+    }
+}
 
 // A new game with the commander and a crew whose posts are those the crew life writes.
 bool prepara(shots::ShotEnv& env, const char* cena) {
@@ -41,25 +67,7 @@ bool prepara(shots::ShotEnv& env, const char* cena) {
         {"Gaspar Meireles", "Eng. Sistemas", "Sala-Repouso/Refeitorio", "Esgotado", 70, 75, 28},
         {"Daniela Rebelo", "Eng. Naval", "A estudar Fisica na biblioteca", "Activo[+]", 80, 20, 4},
     };
-    data::View crew(*db, "Contratados");
-    data::View pool(*db, "Disponiveis");
-    pool.Index("IndNomDisp");
-    for (const Pessoa& p : tripulacao) {
-        crew.AddNew();
-        crew.set("Nome", QString::fromUtf8(p.nome));
-        crew.set("Profissao", QString::fromUtf8(p.profissao));
-        crew.set("Area", QString::fromUtf8(p.area));
-        crew.set("StatusA", QStringLiteral("Contratado"));
-        crew.set("StatusB", QString::fromUtf8(p.statusB));
-        crew.set("Saude", p.saude);
-        crew.set("Stress", p.stress);
-        crew.set("Fadiga", p.fadiga);
-        crew.set("QI", 70);
-        crew.set("Valor", 20000);
-        pool.Seek("=", QString::fromUtf8(p.nome));
-        crew.set("Foto", pool.NoMatch() ? QByteArray() : pool.getPicture("Foto"));
-        crew.Update();
-    }
+    embarca(*db, tripulacao);
     data::View nave(*db, "Nave");
     nave.Index("IndPesquisa");
     nave.Seek("=", QStringLiteral("Laboratorio"));
@@ -223,4 +231,114 @@ ORX_SHOT(life_modules_failing) {
     env.save(*voo, "life_modules_failing");
     env.c().forms().unloadAll();
     env.c().db = nullptr;
+}
+
+namespace {
+// A crew aboard a new game, the flight screen open on day 8 of the second month.
+struct LifeScene {
+    shots::ShotEnv& env;
+    data::Database* db = nullptr;
+    RotasNavegacao* voo = nullptr;
+    CrewLife* vida = nullptr;
+
+    LifeScene(shots::ShotEnv& e, std::initializer_list<Pessoa> tripulacao) : env(e) {
+        db = env.openDatabase("life shots");
+        if (!db) return;
+        env.vars.newGame();
+        data::InicializaTabelas(env.c());
+        data::InicializaTabShip(env.c());
+        data::View cmd(*db, "Comandante");
+        cmd.Edit();
+        cmd.set("Nome", QStringLiteral("Rui Tavares"));
+        cmd.set("Conhecimentos", 4);
+        cmd.Update();
+        embarca(*db, tripulacao);
+        env.clock.set(14, 20, 30);
+        voo = env.c().forms().get<RotasNavegacao>(QStringLiteral("RotasNavegacao"));
+        voo->Show();
+        vida = dynamic_cast<CrewLife*>(&voo->crewLife());
+        env.vars.DiaJogo = 8;
+        env.vars.MesJogo = 2;
+        env.vars.ContactoEstacao = QStringLiteral("N");
+    }
+    ~LifeScene() {
+        env.c().forms().unloadAll();
+        env.c().db = nullptr;
+    }
+    bool ok() const { return voo && vida; }
+
+    void fitModule(const char* modulo) {
+        data::View nave(*db, "Nave");
+        nave.Index("IndPesquisa");
+        nave.Seek("=", QString::fromLatin1(modulo));
+        nave.Edit();
+        nave.set("Activo", "S");
+        nave.Update();
+    }
+    // The screen's timers for ms milliseconds of play, the wall clock moving with them.
+    void corre(int ms) {
+        for (int t = 0; t < ms; t += 100) {
+            env.clock.now = env.clock.now.addMSecs(100);
+            env.timers.advance(100);
+        }
+    }
+};
+
+const std::initializer_list<Pessoa> kTripulacao = {
+    {"Rui Tavares", "Comandante", "Ponte Comando", "Activo[+]", 88, 22, 10},
+    {"Karim Haddad", "Piloto", "Ponte de Comando [Navegação]", "Activo", 74, 30, 12},
+    {"Gaspar Meireles", "Eng. Sistemas", "Control do CPU1", "Activo", 27, 48, 35},
+    {"Daniela Rebelo", "Medicina", "Serviço Medico", "Activo", 93, 12, 8},
+    {"Teresa Godinho", "Cientista", "Tratamento [Mod. Medicina]", "Activo", 18, 20, 61},
+};
+
+}  // namespace
+
+ORX_SHOT(life_panel) {
+    LifeScene s(env, kTripulacao);
+    if (!s.ok()) return;
+    auto& f = *s.voo;
+    s.fitModule("DSM");
+    s.fitModule("EPS");
+    for (int dia = 0; dia < 57; ++dia) s.vida->Suplementos();  // DSM at 57, EPS at 57
+    s.vida->DepositoEPS = 81;
+    s.vida->Suplementos();
+    env.vars.NivelMinerais = 74;
+    env.vars.NivelVitaminas = 45;
+    env.vars.NivelEnergia = 63;
+    env.vars.NivelAgua = 38;
+    env.vars.NivelOxigenio = 81;
+    s.vida->ConsumoRecDia();
+    s.corre(1200);
+    s.vida->ActivaPreRuptura();
+    s.vida->DispDS02->hover();
+    env.save(f, "life_panel");
+}
+
+ORX_SHOT(life_alerts) {
+    LifeScene s(env, kTripulacao);
+    if (!s.ok()) return;
+    auto& f = *s.voo;
+    f.PanelAvisoRuptura->setVisible(false);
+    env.vars.NivelMinerais = 10;
+    env.vars.NivelVitaminas = 30;
+    env.vars.NivelEnergia = 52;
+    env.vars.NivelAgua = 0;
+    env.vars.NivelOxigenio = 26;
+    s.corre(1200);
+    s.vida->ActivaPreRuptura();
+    s.vida->LabelActiPainelAvisoRuptura->hover();
+    env.save(f, "life_alerts");
+}
+
+ORX_SHOT(life_checkup) {
+    LifeScene s(env, kTripulacao);
+    if (!s.ok()) return;
+    auto& f = *s.voo;
+    for (ui::Label* sw : {f.LabelSC3, f.LabelSC5}) sw->click();
+    env.random.push({0.35});  // the patient gains 10
+    s.vida->TratamentoMedico();
+    s.vida->RelatorioMedico();
+    s.corre(1200);
+    env.save(f, "life_checkup");
 }
