@@ -234,6 +234,7 @@ ORX_SHOT(life_modules_failing) {
 }
 
 namespace {
+
 // A crew aboard a new game, the flight screen open on day 8 of the second month.
 struct LifeScene {
     shots::ShotEnv& env;
