@@ -2,7 +2,8 @@
 // every screen's folder linked: the day's routines of the flight screen, the navigation and the
 // crew life run on a seeded random sequence while a player keeps the ship supplied and goes to
 // the bridge now and then. Nothing may fail: no database operation, no lost or ended game, no
-// calendar out of step, no crew beyond the ship's room.
+// calendar out of step, no crew beyond the ship's room. The one end allowed is the game's own, the
+// commander's death or burn-out; the player then starts another game.
 //
 // ORX_SOAK_DAYS and ORX_SOAK_SEED give a longer or another run.
 #include "DbFixture.h"
@@ -148,48 +149,83 @@ private slots:
     void manyDaysOfTheWholeClock();
 };
 
+// The game's own end: the commander died or burnt out (a virus can leave him at stress 100 on
+// the day it strikes, before any player could step in). His row is final and the box said so.
+static bool fimDoComandante(Partida& g) {
+    const QString caixa = g.messages.shown.empty() ? QString() : g.messages.last().prompt;
+    data::View t(*g.db, "Contratados");
+    t.Index("IndContratado");
+    t.Seek("=", kComandante);
+    if (t.NoMatch() || t.getText("StatusA") != QStringLiteral("Fim de Missão")) return false;
+    const QString estado = t.getText("StatusB");
+    return (estado == QStringLiteral("Morto") &&
+            caixa == QStringLiteral("Fim de missão o Comandante da tripulação acabou de falecer.")) ||
+           (estado == QStringLiteral("Esgotado") &&
+            caixa == QStringLiteral("Fim de missão o Comandante da tripulação sofreu um esgotamento cerebral."));
+}
+
 void TestSoak::manyDaysOfTheWholeClock() {
     if (!installedDatabaseExists()) QSKIP("the build has not installed the game database");
     const int dias = parametro("ORX_SOAK_DAYS", 2 * 11 * 29);
-    const uint64_t semente = uint64_t(parametro("ORX_SOAK_SEED", 27));
-    Partida g(semente);
-    QVERIFY(g.db);
-    QCOMPARE(g.linhas("Contratados"), 16);
-
-    QTime agora(9, 0, 0);
-    g.clock.now = agora;
-    g.voo = g.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
-    QVERIFY(g.voo);
-    g.voo->Show();
-    const uint64_t falhasNoInicio = g.db->failures();
+    uint64_t semente = uint64_t(parametro("ORX_SOAK_SEED", 27));
 
     QElapsedTimer relogio;
     relogio.start();
-    int passados = 0;
-    for (int d = 1; d <= dias; ++d) {
-        g.minuto(agora);
-        agora = agora.addSecs(60);
-        ++passados;
-        const QString quando =
-            QStringLiteral("day %1 (%2/%3/%4)").arg(d).arg(g.vars.DiaJogo).arg(g.vars.MesJogo).arg(g.vars.AnoJogo);
-        QVERIFY2(!g.c().ended(), qPrintable(quando + ": the game ended"));
-        QVERIFY2(!g.voo->SSPanelJogoPerdido->Visible(), qPrintable(quando + ": the game was lost"));
-        QVERIFY2(g.db->failures() == falhasNoInicio, qPrintable(quando + ": a database operation failed"));
-        QVERIFY2(g.vars.DiaJogo >= 1 && g.vars.DiaJogo <= 29 && g.vars.MesJogo >= 1 && g.vars.MesJogo <= 11,
-                 qPrintable(quando + ": the calendar is out of its range"));
-        QVERIFY2(g.linhas("Contratados") <= 16, qPrintable(quando + ": more crew than the ship holds"));
-        g.jogador(d);
+    int total = 0, jogos = 0;
+    // When the commander's end stops a game, the player starts a new one, until the days are run.
+    for (;;) {
+        ++jogos;
+        Partida g(semente);
+        QVERIFY(g.db);
+        QCOMPARE(g.linhas("Contratados"), 16);
+
+        QTime agora(9, 0, 0);
+        g.clock.now = agora;
+        g.voo = g.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
+        QVERIFY(g.voo);
+        g.voo->Show();
+        const uint64_t falhasNoInicio = g.db->failures();
+
+        int passados = 0;
+        bool acabou = false;
+        while (total < dias) {
+            g.minuto(agora);
+            agora = agora.addSecs(60);
+            ++passados;
+            ++total;
+            const QString quando = QStringLiteral("game %1, day %2 (%3/%4/%5)")
+                                       .arg(jogos)
+                                       .arg(passados)
+                                       .arg(g.vars.DiaJogo)
+                                       .arg(g.vars.MesJogo)
+                                       .arg(g.vars.AnoJogo);
+            QVERIFY2(g.db->failures() == falhasNoInicio, qPrintable(quando + ": a database operation failed"));
+            if (g.c().ended()) {
+                QVERIFY2(fimDoComandante(g), qPrintable(quando + ": the game ended, but not by the commander's end"));
+                acabou = true;
+                break;
+            }
+            QVERIFY2(!g.voo->SSPanelJogoPerdido->Visible(), qPrintable(quando + ": the game was lost"));
+            QVERIFY2(g.vars.DiaJogo >= 1 && g.vars.DiaJogo <= 29 && g.vars.MesJogo >= 1 && g.vars.MesJogo <= 11,
+                     qPrintable(quando + ": the calendar is out of its range"));
+            QVERIFY2(g.linhas("Contratados") <= 16, qPrintable(quando + ": more crew than the ship holds"));
+            g.jogador(passados);
+        }
+        if (acabou) {
+            ++semente;
+            continue;
+        }
+        // the calendar has counted every day: a displayed month has 29 days, a year 11 months
+        const int mes = (passados / 29) % 11, ano = passados / (29 * 11);
+        QCOMPARE(g.vars.DiaJogo, double(1 + passados % 29));
+        QCOMPARE(g.vars.MesJogo, double(1 + mes));
+        QCOMPARE(int(g.vars.AnoJogo), 2005 + ano);
+        QCOMPARE(g.linhas("Nave"), 22);
+        QCOMPARE(g.voo->LabelDia->Caption(), QString::number(1 + passados % 29));
+        break;
     }
     const double segundos = relogio.elapsed() / 1000.0;
-
-    // the calendar has counted every day: a displayed month has 29 days, a year 11 months
-    const int mes = (passados / 29) % 11, ano = passados / (29 * 11);
-    QCOMPARE(g.vars.DiaJogo, double(1 + passados % 29));
-    QCOMPARE(g.vars.MesJogo, double(1 + mes));
-    QCOMPARE(int(g.vars.AnoJogo), 2005 + ano);
-    QCOMPARE(g.linhas("Nave"), 22);
-    QCOMPARE(g.voo->LabelDia->Caption(), QString::number(1 + passados % 29));
-    qInfo("soak: %d game days of the whole clock in %.1f s (seed %llu)", passados, segundos,
+    qInfo("soak: %d game days of the whole clock in %d game(s), %.1f s (last seed %llu)", total, jogos, segundos,
           static_cast<unsigned long long>(semente));
 }
 
