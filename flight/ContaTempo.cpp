@@ -185,11 +185,15 @@ void RotasNavegacao::loseGame(const QString& caption, bool withSound) {
     navigation().DesactivaElementos();
     FechaAreas();
     setVisible(true);
-    SSPanelJogoPerdido->setVisible(true);
     if (withSound && SomFimJogoTocado == 0) {
         media::playSound(ctx(), 10);  // SomFimContacto
         SomFimJogoTocado = 1;
     }
+    showLostPanel(caption);
+}
+
+void RotasNavegacao::showLostPanel(const QString& caption) {
+    SSPanelJogoPerdido->setVisible(true);
     LabelJogoPerdido->setCaption(caption);
     TimerFimJogo->setEnabled(true);
 }

@@ -63,6 +63,8 @@ public:
     void endCountdownTick();             // one tick of TimerFimJogo
     // The game-over path of a reserve that ran out.
     void loseGame(const QString& caption, bool withSound);
+    // The lost panel with its caption, and the countdown that ends the program.
+    void showLostPanel(const QString& caption);
 
     // ---- Diary file (flight/DiarioBordo.cpp) -----------------------------------------------
     virtual void GeraDiario();

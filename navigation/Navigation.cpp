@@ -63,6 +63,7 @@ void Navigation::buildOnConsole() {
     buildFooter();
     buildSpeedPanel();
     wireHoverHelp();
+    buildFinds();
 }
 
 void Navigation::load() {

@@ -93,6 +93,18 @@ public:
     void DescobreNavSos();
     void DescobreZonaXorx();
 
+    // ---- Hazards, station and satellite, encounters, missiles (navigation/Perigos.cpp,
+    // EstacaoSatelite.cpp, Encontros.cpp, Misseis.cpp) ------------------------------------------
+    // The four places a find goes to once taken, and a destroyed asteroid comes back at, by a
+    // draw of 1 to 4: right, bottom, top, left.
+    void toReentrySpot(ui::Image* object);
+    void LabelCapsula_Click();   // the capsule's analysis
+    void LabelSatelite_Click();  // the satellite's repair
+    void asteroidClick(int target);  // 1 to 4: the lasers' target
+    void DisparoMissil() override;
+    ui::Label* LabelCapsula = nullptr;    // "CAP"
+    ui::Timer* AnimaMovExtrai = nullptr;  // the mining animation's; made with the extractors
+
     // ---- Speed, reactors and the uncontrolled drift (navigation/Propulsao.cpp) -----------------
     void ActivaPropulsores();
     void DesligaReactores();
@@ -287,4 +299,9 @@ private:
     void measureBackground();
     void crossEdge();
     void showEffect(int bitmap);  // the footer's info image
+    // Hazards and finds
+    void buildFinds();  // the "CAP" and "SAT" labels, the asteroids as targets
+    void cosmicDust(ui::Image* dust);
+    void solarWind(ui::Image* wind);
+    void blockingAsteroid(ui::Image* asteroid, int presence);
 };

@@ -1605,6 +1605,25 @@ QImage portraitImage(QSize size, const FaceParams& f)
     return paint(size, Qt::black, [&](QPainter& p) { portrait(p, QRectF(0, 0, size.width(), size.height()), f); });
 }
 
+// ---- the flight screen's info image -------------------------------------------------------
+
+QImage effectPicture(uint32_t seed, QColor tint, const QString& caption,
+                     const std::function<void(QPainter&, QPointF)>& draw)
+{
+    const QSize size(85, 86);
+    return paint(size, Qt::black, [&](QPainter& p) {
+        const QRectF r(0, 0, size.width(), size.height());
+        deepSpace(p, r, seed, shade(tint, 0.5), QColor(20, 30, 70), 0.3, 7);
+        draw(p, QPointF(42.5, 44));
+        if (!caption.isEmpty())
+            outlinedText(p, QRectF(0, r.bottom() - 15, r.width(), 14), Qt::AlignCenter, caption, sans(9, true),
+                         mix(tint, Qt::white, 0.5), Qt::black, 1.5);
+        p.setPen(QPen(withAlpha(tint, 160), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    });
+}
+
 // ---- animation strips --------------------------------------------------------------------
 
 QImage strip3x3(QSize cell, const std::function<void(QPainter&, const QRectF&, int)>& drawFrame)

@@ -194,6 +194,13 @@ struct FaceParams {
 void portrait(QPainter& p, const QRectF& r, const FaceParams& f);
 QImage portraitImage(QSize size, const FaceParams& f);
 
+// ---- the flight screen's info image -------------------------------------------------------
+
+// One of its 85 × 86 pictures: deep space in the tint, the subject drawn about the centre,
+// the caption along the foot (none when empty) and a thin frame.
+QImage effectPicture(uint32_t seed, QColor tint, const QString& caption,
+                     const std::function<void(QPainter&, QPointF centre)>& draw);
+
 // ---- animation strips --------------------------------------------------------------------
 
 // A 3 × 3 strip of nine animation cells (left to right, top to bottom); `cell` is one cell's size.

@@ -291,21 +291,6 @@ void medKit(QPainter& p, const QRectF& r) {
 
 // ---- the info image's pictures -----------------------------------------------------------
 
-QImage effectPicture(uint32_t seed, QColor tint, const QString& caption,
-                     const std::function<void(QPainter&, QPointF)>& draw) {
-    return paint(kEffect, Qt::black, [&](QPainter& p) {
-        const QRectF r(0, 0, kEffect.width(), kEffect.height());
-        deepSpace(p, r, seed, shade(tint, 0.5), QColor(20, 30, 70), 0.3, 7);
-        draw(p, QPointF(42.5, 44));
-        if (!caption.isEmpty())
-            outlinedText(p, QRectF(0, r.bottom() - 15, r.width(), 14), Qt::AlignCenter, caption, sans(9, true),
-                         mix(tint, Qt::white, 0.5), Qt::black, 1.5);
-        p.setPen(QPen(withAlpha(tint, 160), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
-    });
-}
-
 // The burst: a white flash, a swelling orange ball, then fragments and embers drifting out.
 QImage explosion(int frame) {
     return paint(kEffect, Qt::black, [frame](QPainter& p) {

@@ -10,6 +10,7 @@
 //     s.step(s.nav().MoveNaveFrente);          // one tick of a timer, running or not
 //     s.run(s.nav().TimerMovimentoPoeira1, 5); // five ticks of a running timer
 //     s.nav().onContact = [&](const char* n) { ... };  // each contact slot as it runs
+//     s.crew().count("RetiraSaudePC");         // the crew life's routines the contacts asked for
 #include "flight/FlightTestKit.h"
 #include "navigation/Navigation.h"
 #include "navigation/SectorPlace.h"
@@ -17,6 +18,7 @@
 #include "ui/Timer.h"
 #include <QtTest>
 #include <initializer_list>
+#include <memory>
 
 namespace nav_test {
 
@@ -24,7 +26,30 @@ namespace nav_test {
 inline nav::Place at(double left, double top) { return nav::at(left, top); }
 inline nav::Place placeOf(const ui::Control* c) { return nav::placeOf(*c); }
 
-struct Sector : flight_test::Voo<RotasNavegacao> {
+// The crew life's routines the navigation calls, each heard by name: the crew life itself is
+// not part of these tests, so a contact's harm to crew and ship is counted, not done.
+class HeardCrewLife : public CrewLifeOwner {
+public:
+    using CrewLifeOwner::CrewLifeOwner;
+    QStringList heard;
+    int count(const char* routine) const { return int(heard.count(QLatin1String(routine))); }
+#define NAV_TEST_HEARS_(n) \
+    void n() override { heard << QStringLiteral(#n); }
+    NAV_TEST_HEARS_(ActivaPreRuptura) NAV_TEST_HEARS_(RetiraSaudePC) NAV_TEST_HEARS_(RetiraSaudeVS)
+    NAV_TEST_HEARS_(RetiraSaudeMet) NAV_TEST_HEARS_(AtribuiExp) NAV_TEST_HEARS_(AvariaNave)
+#undef NAV_TEST_HEARS_
+};
+
+// The flight screen with the real navigation and that crew life.
+class SectorFlight : public RotasNavegacao {
+public:
+    explicit SectorFlight(ui::GameContext& c)
+        : RotasNavegacao(
+              c, [](RotasNavegacao& f) { return std::make_unique<Navigation>(f); },
+              [](RotasNavegacao& f) { return std::make_unique<HeardCrewLife>(f); }) {}
+};
+
+struct Sector : flight_test::Voo<SectorFlight> {
     // The game clock is switched off unless asked for, so that only the timers a test fires or
     // advances run, and the presence draw takes no scripted draw unasked.
     explicit Sector(bool withClock = false) {
@@ -32,6 +57,7 @@ struct Sector : flight_test::Voo<RotasNavegacao> {
         random.fallback = 0.0;  // an unscripted draw gives the smallest value: Int(k * 0 + 1) = 1
     }
     Navigation& nav() { return static_cast<Navigation&>(f().navigation()); }
+    HeardCrewLife& crew() { return static_cast<HeardCrewLife&>(f().crewLife()); }
 
     // A draw value that makes Int(k * Rnd + 1) give n.
     static double pick(int n, int k) { return (n - 0.5) / k; }

@@ -110,6 +110,7 @@ private slots:
         QCOMPARE(n.TamanhoGrelha, int16_t(12));
         QCOMPARE(placeOf(grelha), at(6.853, 2.725));
         QVERIFY(n.TimerMovGrelha->Enabled());
+        QCOMPARE(s.f().TimerMovTabGraf->Interval(), 999);
         s.shipAt(5.0, 5.0);
         n.moveStep(Navigation::Heading::Forward);
         QCOMPARE(n.DireccaoGrelha, int16_t(3));
@@ -120,7 +121,6 @@ private slots:
         QCOMPARE(placeOf(grelha), at(6.853, 2.725));
         n.CentrarPortal();
         QCOMPARE(placeOf(grelha), at(7.382, 3.413));
-        QCOMPARE(s.f().TimerMovTabGraf->Interval(), 999);
     }
 
     // Every move step asks the 25 contacts in their order, the crossing step too, with the ship
