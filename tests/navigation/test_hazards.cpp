@@ -155,7 +155,7 @@ private slots:
     void mineralAsteroid() {
         Contact s;
         Navigation& n = s.nav();
-        ui::Timer extraccao(s.c(), &s.f(), 100, false);
+        ui::Timer extraccao(s.c(), &s.f(), 100, false);  // the extractors' mining animation
         n.AnimaMovExtrai = &extraccao;
         s.vars.NivelMinerais = 95;
         s.meet(n.Asteroide2);
