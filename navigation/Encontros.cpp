@@ -164,7 +164,7 @@ void Navigation::DescobreCampMag() {
         media::playSound(ctx(), 1033);
     }
     toReentrySpot(ImgCampMag);
-    if (!contado) ctx().MsgBox(data::MsgArquivoCorrompido, ui::vbExclamation, data::TituloReinstalarORX);
+    if (!contado) ctx().MsgBox(data::kCorruptedFileMessage, ui::vbExclamation, data::kTitleReinstallORX);
 }
 
 // ---- The capsule --------------------------------------------------------------------------------
