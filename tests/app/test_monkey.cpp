@@ -306,9 +306,10 @@ private:
         const uint64_t failuresAtStart = s.db->failures();
         while (steps < until && failure.isEmpty() && !s.ctx->ended()) {
             ++steps;
-            const double day = s.vars.DiaJogo;
+            const double day = s.vars.DiaJogo + 29 * s.vars.MesJogo + 319 * s.vars.AnoJogo;
             act(s);
-            if (s.vars.DiaJogo != day) ++days;
+            const double later = s.vars.DiaJogo + 29 * s.vars.MesJogo + 319 * s.vars.AnoJogo;
+            if (later > day && later - day < 29) days += long(later - day);  // not a new or continued game
             TestGame::flushDeletes();
             if (s.ctx->ended()) break;
             if (s.db->failures() != failuresAtStart)
@@ -358,8 +359,8 @@ private:
             beat("time");
             passTime(s, 50 + pick(2000));
         } else if (what < 99) {
-            beat("day");
-            passDay(s);
+            beat("days");
+            for (int n = 1 + pick(5); n > 0 && !s.ctx->ended(); --n) passDay(s);
         } else {
             beat("close");
             f->windowCloseRequested();
@@ -447,6 +448,12 @@ void TestMonkey::randomPlayOnEveryScreen() {
     const long totalSteps = parameter("ORX_MONKEY_STEPS", 15000);
     QTemporaryDir folder;
     QVERIFY(copyInstalledDatabase(folder.path()));
+    // the offscreen platform tells of every window it cannot raise or grab for
+    static QtMessageHandler testLog = nullptr;
+    testLog = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {
+        if (!text.startsWith(QLatin1String("This plugin does not support"))) testLog(type, where, text);
+    });
+    const auto restoreLog = qScopeGuard([] { qInstallMessageHandler(testLog); });
 
     Watchdog watchdog(seed, parameter("ORX_MONKEY_HANG", 60));
     QElapsedTimer elapsed;
@@ -463,17 +470,5 @@ void TestMonkey::randomPlayOnEveryScreen() {
         monkey.clicks, monkey.keys, monkey.boxes, monkey.deepestBoxes, qPrintable(monkey.formsSeen.join(u' ')));
 }
 
-// The offscreen platform tells of every window it cannot raise or grab for; nothing else is
-// dropped.
-int main(int argc, char** argv) {
-    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {
-        if (text.startsWith(QLatin1String("This plugin does not support"))) return;
-        previous(type, where, text);
-    });
-    QApplication app(argc, argv);
-    TestMonkey test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestMonkey)
 #include "test_monkey.moc"
