@@ -4,21 +4,44 @@
 // crew rows written straight into the file, rows read back as stored, and draws scripted by
 // the whole number they must give. For whole days (Dias): a new game with the commander
 // aboard, draws scripted routine by routine, the routines of the clock a test lets run, and
-// what the clock asked for in order.
+// what the clock asked for in order. For the ship's modules, breakdowns and the day's event
+// (modulos_test::Nave): a new game whose navigation tells what it was asked to run.
 //
 //   vida_test::Dias g;
 //   g.tripulante("Ana Lobo", "Piloto", "Ponte de Comando [Navegação]", 40);
 //   g.sorteiaEm("TempoDecSaude", {vida_test::sorte(5, 7)});   // the pilot
 //   g.soCorrem({"TempoDecSaude"});                              // the rest of the day is only noted
 //   g.dia();
-#include "ModulosKit.h"
 #include "PictureChecks.h"
+#include "flight/EconomiaKit.h"
 #include "life/CrewLife.h"
+#include "media/Pictures.h"
 #include <QSet>
+#include <QStringList>
 #include <QVariantMap>
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <stdexcept>
+
+namespace modulos_test {
+
+// The flight screen with the real crew life; its navigation makes the sector objects and timers
+// and only tells what it is asked to run.
+class VooModulos : public RotasNavegacao {
+public:
+    explicit VooModulos(ui::GameContext& c)
+        : RotasNavegacao(
+              c,
+              [this](RotasNavegacao& f) {
+                  return std::make_unique<flight_test::TracedNavigation>(
+                      f, [this](const char* n) { navegacao << QString::fromLatin1(n); });
+              },
+              [](RotasNavegacao& f) { return std::make_unique<CrewLife>(f); }) {}
+    QStringList navegacao;  // every routine the navigation was asked to run, in order
+};
+
+}  // namespace modulos_test
 
 namespace vida_test {
 
@@ -46,35 +69,46 @@ struct Linha {
     QString s(const char* c) const { return campos.value(QString::fromLatin1(c)).toString(); }
 };
 
-// The flight screen with the real crew life; the navigation makes its objects and timers and
-// runs nothing.
-using RotasVida = modulos_test::VooModulos;
+// What every crew life fixture has: the crew life itself, crew rows written straight into the
+// file, and draws scripted by the whole number each must give.
+template <class Base>
+struct ComTripulacao : Base {
+    CrewLife& vida() { return dynamic_cast<CrewLife&>(this->f().crewLife()); }
 
-struct Vida : flight_test::Voo<RotasVida> {
-    Vida() {
-        random.script.clear();
-        f().navegacao.clear();
-    }
-
-    CrewLife& vida() { return dynamic_cast<CrewLife&>(f().crewLife()); }
-
+    // A crew member aboard; rows come after those already stored.
     void junta(const Membro& m) {
-        insert(QStringLiteral("Contratados"), {{QStringLiteral("Nome"), m.nome},
-                                               {QStringLiteral("Profissao"), m.profissao},
-                                               {QStringLiteral("Area"), m.area},
-                                               {QStringLiteral("StatusA"), m.statusA},
-                                               {QStringLiteral("StatusB"), m.statusB},
-                                               {QStringLiteral("Saude"), m.saude},
-                                               {QStringLiteral("Stress"), m.stress},
-                                               {QStringLiteral("Fadiga"), m.fadiga},
-                                               {QStringLiteral("QI"), m.qi},
-                                               {QStringLiteral("ExpTrip"), m.exp}});
+        this->insert(QStringLiteral("Contratados"), {{QStringLiteral("Nome"), m.nome},
+                                                     {QStringLiteral("Profissao"), m.profissao},
+                                                     {QStringLiteral("Area"), m.area},
+                                                     {QStringLiteral("StatusA"), m.statusA},
+                                                     {QStringLiteral("StatusB"), m.statusB},
+                                                     {QStringLiteral("Saude"), m.saude},
+                                                     {QStringLiteral("Stress"), m.stress},
+                                                     {QStringLiteral("Fadiga"), m.fadiga},
+                                                     {QStringLiteral("QI"), m.qi},
+                                                     {QStringLiteral("ExpTrip"), m.exp}});
     }
 
     // Draws in the order the routine makes them, each given by the number it must come to
     // and the k of its draw.
     void sorteios(std::initializer_list<std::pair<int, int>> draws) {
-        for (auto [n, k] : draws) random.script.push_back(sorte(n, k));
+        for (auto [n, k] : draws) this->random.script.push_back(sorte(n, k));
+    }
+    // Every scripted draw has been made.
+    bool sorteiosGastos() const { return this->random.script.empty(); }
+    // How many times the sound was asked for.
+    int tocou(int id) const { return int(std::count(this->sound.played.begin(), this->sound.played.end(), id)); }
+};
+
+// The flight screen with the real crew life; the navigation makes its objects and timers and
+// runs nothing.
+using RotasVida = modulos_test::VooModulos;
+
+// The crew life on a fixture database (no new game).
+struct Vida : ComTripulacao<flight_test::Voo<RotasVida>> {
+    Vida() {
+        random.script.clear();
+        f().navegacao.clear();
     }
 
     Linha linha(const char* tabela, const char* indice, const QString& chave) {
@@ -103,9 +137,6 @@ struct Vida : flight_test::Voo<RotasVida> {
             !v.set(QString::fromLatin1(coluna), valor) || !v.Update())
             throw std::runtime_error("row change");
     }
-    // Every scripted draw has been made.
-    bool sorteiosGastos() const { return random.script.empty(); }
-    bool tocou(int id) const { return std::find(sound.played.begin(), sound.played.end(), id) != sound.played.end(); }
 };
 
 // What the clock asked of the crew life and the economy, in order, and which of them run.
@@ -197,21 +228,17 @@ protected:
 
 // A new game with the commander aboard (health 100, stress and fatigue 0) and the flight
 // screen open, its clock at 12:00:30.
-struct Dias : economia_test::Jogo<VooVida> {
+struct Dias : ComTripulacao<economia_test::Jogo<VooVida>> {
     Dias() { grava("Contratados", kComandante, {{"Stress", 0}, {"Fadiga", 0}, {"StatusB", "Activo"}}); }
 
-    CrewLife& vida() { return this->f().vida(); }
     Agenda& agenda() { return this->f().agenda; }
 
     // A crew member aboard; rows come after the commander's in stored order.
     void tripulante(const QString& nome, const QString& profissao, const QString& area, int saude = 100, int stress = 0,
                     int fadiga = 0, const QString& statusB = QStringLiteral("Activo")) {
-        auto row = testing_support::crewRow(nome, profissao, area, saude);
-        row.push_back({QStringLiteral("Stress"), stress});
-        row.push_back({QStringLiteral("Fadiga"), fadiga});
-        for (auto& [coluna, valor] : row)
-            if (coluna == QStringLiteral("StatusB")) valor = statusB;
-        insert(QStringLiteral("Contratados"), row);
+        Membro m{nome, profissao, area, saude, stress, fadiga};
+        m.statusB = statusB;
+        junta(m);
     }
     // The commander's own row, by column.
     void comandante(const std::vector<std::pair<const char*, QVariant>>& valores) {
@@ -229,3 +256,53 @@ struct Dias : economia_test::Jogo<VooVida> {
 };
 
 }  // namespace vida_test
+
+namespace modulos_test {
+
+using economia_test::kComandante;
+using economia_test::sorte;
+
+// A new game for the ship's modules, the breakdowns and the day's event.
+struct Nave : vida_test::ComTripulacao<economia_test::Jogo<VooModulos>> {
+    Nave() {
+        random.script.clear();
+        f().navegacao.clear();
+    }
+
+    NavigationOwner& nav() { return f().navigation(); }
+
+    // A module row: its condition, units and switch.
+    void modulo(const QString& chave, int estado, int unidades = 1, const char* activo = "S") {
+        grava("Nave", chave, {{"Estado", estado}, {"QuantUnid", unidades}, {"Activo", activo}});
+    }
+    int estado(const QString& chave) { return int(inteiro("Nave", chave, "Estado")); }
+
+    // A crew member after the commander in stored order.
+    void tripulante(const QString& nome, const QString& profissao, const QString& area = QStringLiteral("A Bordo"),
+                    int saude = 100, int qi = 50, const QString& statusB = QStringLiteral("Activo"), int stress = 0) {
+        vida_test::Membro m{nome, profissao, area, saude, stress};
+        m.qi = qi;
+        m.statusB = statusB;
+        junta(m);
+    }
+    QString membro(const QString& nome, const char* coluna) { return texto("Contratados", nome, coluna); }
+
+    // The event picture shown, with that bitmap.
+    bool mostra(int bitmap) {
+        const ui::Image* img = f().ImgEfeitos;
+        return img->Visible() && img->Picture().cacheKey() == media::picture(bitmap).cacheKey();
+    }
+    // The five reserves, in the order minerals, food, energy, water, oxygen.
+    void reservas(double m, double vit, double e, double a, int o) {
+        vars.NivelMinerais = m;
+        vars.NivelVitaminas = vit;
+        vars.NivelEnergia = e;
+        vars.NivelAgua = a;
+        vars.NivelOxigenio = int16_t(o);
+    }
+    QList<double> reservas() const {
+        return {vars.NivelMinerais, vars.NivelVitaminas, vars.NivelEnergia, vars.NivelAgua, double(vars.NivelOxigenio)};
+    }
+};
+
+}  // namespace modulos_test

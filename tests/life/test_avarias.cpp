@@ -1,7 +1,7 @@
 // The ship's modules wear and are attacked: the breakdown of the month and of the space
 // hazards, the daily look at the eight supervision posts, and the saboteur, whom the crew
 // screen detains to end the alarm.
-#include "ModulosKit.h"
+#include "CrewLifeKit.h"
 #include "crew/GereTripulantes.h"
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The day's random event: each of the 48 draws and what it does, the month gates of the virus
 // and hacker events, the supervised areas that escape their damage once, the damage routines,
 // the hacker's cases, and the AI failure that silences Vessa.
-#include "ModulosKit.h"
+#include "CrewLifeKit.h"
 #include <QtTest>
 
 using modulos_test::Nave;

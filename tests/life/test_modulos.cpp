@@ -1,7 +1,7 @@
 // The ship's modules at work: the controls of the flight screen follow their modules every
 // tick, the AI is judged once a day, the core modules at 60 or below cost reserves or switch
 // functions off, and a capable engineer maintains one module.
-#include "ModulosKit.h"
+#include "CrewLifeKit.h"
 #include <QtTest>
 
 using modulos_test::Nave;
