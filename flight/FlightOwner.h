@@ -17,7 +17,7 @@ public:
     virtual void buildOnSector() {}
     virtual void buildOnConsole() {}
     // The owner's variables take their values in the form's load (which runs once per run),
-    // after the frame's own.
+    // after the frame's own, with the form's views open.
     virtual void load() {}
 
 private:

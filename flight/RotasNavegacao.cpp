@@ -314,10 +314,10 @@ void RotasNavegacao::Form_Load() {
     IntervaloOptimizado = 245;
     PSOperacionais = 1;
     SRMOperacional = 1;
+    openViews();
+    // the owners' loads may bind their controls to the views
     navigation().load();
     crewLife().load();
-
-    openViews();
     startClock();
     DrawWidth = 1;
     PicTab->setPicture(PictureClip1.GraphicCell(2));

@@ -45,7 +45,7 @@ void Navigation::buildOnSector() {
         MovNavDescontrolada();
     };
     makeTimer(TimerMovGrelha, QStringLiteral("TimerMovGrelha"), 3800, true)->onTimer = [this] { MovimentoGrelha(); };
-    makeTimer(TimerOrbital, QStringLiteral("TimerOrbital"), 300, false);
+    makeTimer(TimerOrbital, QStringLiteral("TimerOrbital"), 300, false)->onTimer = [this] { TimerOrbital_Timer(); };
 
     makeTimer(TimerAnimaBNegro, QStringLiteral("TimerAnimaBNegro"), 300, true)->onTimer = [this] { AnimaBNegro(); };
     makeTimer(Timer1ExplodAstro, QStringLiteral("Timer1ExplodAstro"), 250, false)->onTimer = [this] {
@@ -57,13 +57,18 @@ void Navigation::buildOnSector() {
     makeTimer(TimerAnimaLabelsReactor, QStringLiteral("TimerAnimaLabelsReactor"), 100, false)->onTimer = [this] {
         AnimaLabelsReactor();
     };
+    buildExtractors();
 }
 
 void Navigation::buildOnConsole() {
     buildFooter();
     buildSpeedPanel();
     wireHoverHelp();
+    buildRescue();
+    buildResearch();
+    buildCameras();
     buildFinds();
+    buildOrbitalView();
 }
 
 void Navigation::load() {
@@ -85,6 +90,8 @@ void Navigation::load() {
     TamanhoGrelha = 0;
     DireccaoGrelha = 0;
     NivelCampoForcas = 0;
+    loadResearch();
+    bindViews();
 }
 
 void Navigation::showEffect(int bitmap) {

@@ -7,6 +7,7 @@
 // centimetre (navigation/SectorPlace.h).
 #include "flight/NavigationOwner.h"
 #include "navigation/SectorPlace.h"
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 namespace ui {
 class ListBox;
 class SSPanel;
+class TextBox;
 }  // namespace ui
 
 class Navigation : public NavigationOwner {
@@ -177,8 +179,87 @@ public:
     void AnimaAstExt();
     void EfeitoEstrelas2();
 
-    // ---- Orbital view and portal chart (navigation/CartaSolar.cpp) -----------------------------
+    // ---- Orbital view, portal chart, sonar and daily finds (navigation/CartaSolar.cpp) ----------
     void CartaSolar();
+    void ActivarSonar() override;
+    void AumentaMinerais() override;
+    void TimerOrbital_Timer();
+    ui::Image* ImageOrbital = nullptr;  // footer, bound to the Orbital1 frame in view
+
+    // ---- Rescue of survivors (navigation/Resgate.cpp) -----------------------------------------
+    void LabelSOS_Click();
+    void BotInfoResg_Click();
+    void BotResgate_Click();
+    ui::Label* LabelSOS = nullptr;  // "SOS", in the footer
+    // The survivor last drawn.
+    QString NomeSobrevivente, ProfSobrevivente;
+    double SaudeSobrevivente = 0, StressSobrevivente = 0, FadigaSobrevivente = 0;
+    int16_t FotoResSobrevivente = 0;
+    int32_t ValorSobrevivente = 0;
+    QByteArray FotoSobrevivente;  // the photo the crew row takes; empty until the first one
+
+    // ---- Research and extractors (navigation/Pesquisa.cpp) ------------------------------------
+    void Pesquisa_Click();
+    void FechaPainelPesquisa_Click();
+    void ActivaPesquisaIA_Click();
+    void ActivaPesquisaLPExtractores_Click();
+    void TimerPesquisa_Timer();
+    void Timer2Pesquisa_Timer();
+    void Producao_Click();
+    void FechaSSPanelProducao_Click();
+    void PExtractor1_Click();
+    void TimerPExtractor_Timer();
+    void EnviaExtractor_Click();
+    void MoveExtractor_Timer();
+    void ExtractorEnviadoAsteroide4();
+    void RecolheExtractor_Click();
+    void MoveExtractor2_Timer();
+    void ExtractorRecolhidoAsteroide4();
+    void AnimaExtracao();
+    ui::SSCommand* Producao = nullptr;  // footer (Pesquisa: NavigationOwner)
+    ui::SSCommand* EnviaExtractor = nullptr;
+    ui::SSCommand* RecolheExtractor = nullptr;
+    ui::SSPanel* PanelPesquisaIAExtractores = nullptr;
+    ui::Label* LabelPesquisaIA = nullptr;
+    ui::Label* ProgresBarIA = nullptr;
+    ui::Label* ProgresBarIA2 = nullptr;
+    ui::SSCommand* ActivaPesquisaIA = nullptr;
+    ui::Label* Label1PesquisaConcluida = nullptr;
+    ui::Label* LabelPesquisaPExtractores = nullptr;
+    ui::Label* ProgresBarLPExtractor = nullptr;
+    ui::Label* ProgresBarLPExtractor2 = nullptr;
+    ui::SSCommand* ActivaPesquisaLPExtractores = nullptr;
+    ui::Label* Label2PesquisaConcluida = nullptr;
+    ui::SSCommand* FechaPainelPesquisa = nullptr;
+    ui::SSPanel* SSPanelProducao = nullptr;
+    ui::SSCommand* PExtractor1 = nullptr;
+    ui::Label* ProgresBarPExtractor = nullptr;
+    ui::Label* ProgresBarPExtractor2 = nullptr;
+    ui::Label* LabelProducaoExtractor = nullptr;
+    ui::SSCommand* FechaSSPanelProducao = nullptr;
+    ui::Image* Extractor = nullptr;   // the extractor sent up from the ship
+    ui::Image* Extractor2 = nullptr;  // the transporter coming down from the asteroid
+    ui::Timer* TimerPesquisa = nullptr;
+    ui::Timer* Timer2Pesquisa = nullptr;
+    ui::Timer* TimerPExtractor = nullptr;
+    ui::Timer* MoveExtractor = nullptr;
+    ui::Timer* MoveExtractor2 = nullptr;
+
+    // ---- Cameras, hyperspace jumps and probes (navigation/Sondas.cpp) ---------------------------
+    void LabelCam_Click();
+    void ImageCamera_Click();
+    void ListSonda_Click();
+    void SSCommandPesquisaSondas_Click();
+    void InfoSondas_Click();
+    // Takes one probe from the store; false when none was left (or the store could not be written).
+    bool DecrementaSondas();
+    ui::SSPanel* SSPanelCamera = nullptr;
+    ui::ListBox* ListSonda = nullptr;
+    ui::TextBox* TextPesquisaSondas = nullptr;  // the Sondas row's Nome, and the player's typing
+    ui::TextBox* TextSonda = nullptr;
+    ui::Image* ImageFotoFreedom = nullptr;
+    ui::Label* LabelInfoHP = nullptr;
+    ui::Image* ImageCamera = nullptr;
 
     // ---- Controls on the sector picture -------------------------------------------------------
     ui::Image* Nave = nullptr;
@@ -304,4 +385,18 @@ private:
     void cosmicDust(ui::Image* dust);
     void solarWind(ui::Image* wind);
     void blockingAsteroid(ui::Image* asteroid, int presence);
+    // Rescue, research, cameras and finds
+    void buildRescue();        // navigation/Resgate.cpp
+    void buildResearch();      // navigation/Pesquisa.cpp
+    void buildExtractors();    // navigation/Pesquisa.cpp, on the sector picture
+    void loadResearch();       // the buttons as the saved research and extractor states leave them
+    void buildCameras();       // navigation/Sondas.cpp
+    void bindViews();          // navigation/Sondas.cpp: once the form's views are open
+    void buildOrbitalView();   // navigation/CartaSolar.cpp
+    void showRescueCard(const QString& instruction);
+    void arriveAt(const QString& destination);  // a jump's effects at its destination
+    bool orbitalRefused_ = false;  // the too-few-frames box has been shown
+    // Whether the extractor in flight has landed: each flight's loss is its own, whatever an
+    // earlier extractor still waiting on the asteroid says.
+    bool extractorLanded_ = false;
 };

@@ -23,7 +23,8 @@ inline const QHash<QString, QString>& indices() {
     static const QHash<QString, QString> i{
         {"Plataformas", "IndPC"},     {"Disponiveis", "IndNomDisp"}, {"Contratados", "IndContratado"},
         {"NaveStocks", "IndStock"},   {"Nave", "IndPesquisa"},       {"Recordes", "IndLugar"},
-        {"Contactos", "IndContacto"}, {"GenteSos", "IndNomSos"},
+        {"Contactos", "IndContacto"}, {"GenteSos", "IndNomSos"},     {"Sondas", "IndSonda"},
+        {"ImagensCamera", "IndCamera"},
     };
     return i;
 }
