@@ -134,13 +134,13 @@ private slots:
                                 << "Condutor[1] Marca nova direcção na rota"
                                 << ""
                                 << ""
-                                << ""
+                                << "[Portal Cosmico]Proxima Zona -> TARSA"  // from the Earth's zone
                                 << "" << 1237;
         QTest::newRow("Portal2") << "Portal2"
                                  << "Condutor[2] Marca nova direcção na rota"
                                  << ""
                                  << ""
-                                 << ""
+                                 << "[Portal Cosmico]Proxima Zona -> VENUS"  // from the Earth's zone
                                  << "" << 1237;
         QTest::newRow("Portal3") << "Portal3"
                                  << "Portal Cosmico"
