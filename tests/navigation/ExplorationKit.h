@@ -9,8 +9,25 @@
 //     e.meet(e.nav().NavSOS);          // a step of the ship onto the object's cell
 #include "NavigationTestKit.h"
 #include "flight/EconomiaKit.h"
+#include "media/Pictures.h"
+#include <QBuffer>
 
 namespace nav_test {
+
+// Pictures compared by their pixels, and a picture as the PNG bytes a table's field holds.
+inline QImage pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
+inline QImage pixels(const QByteArray& png) {
+    QPixmap p;
+    p.loadFromData(png);
+    return pixels(p);
+}
+inline QByteArray pngOf(int bitmap) {
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    media::picture(bitmap).save(&b, "PNG");
+    return bytes;
+}
 
 struct Expedicao : economia_test::Jogo<RotasNavegacao> {
     Expedicao() {

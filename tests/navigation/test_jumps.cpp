@@ -2,14 +2,12 @@
 // does, the Sun's cost, a destination the library lacks, and the probes: their store and each
 // destination's report.
 #include "ExplorationKit.h"
-#include "media/Pictures.h"
 #include <algorithm>
 
 using nav_test::Expedicao;
+using nav_test::pixels;
 
 namespace {
-
-QImage imagem(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
 
 // The jump from the camera panel with this text in the destination box, the energy field met.
 void jumpTo(Expedicao& e, const QString& destino) {
@@ -114,7 +112,7 @@ private slots:
         QCOMPARE(e.vars.DestinoHP, destino);
         QCOMPARE(f.MsgDispSector->Caption(), destino);
         QCOMPARE(f.DataCameras.getText("Nome"), camera);
-        QCOMPARE(imagem(f.ImageGrelha->Picture()), imagem(media::picture(fundo)));
+        QCOMPARE(pixels(f.ImageGrelha->Picture()), pixels(media::picture(fundo)));
         QCOMPARE(f.ORX->Visible(), estacao);
         QCOMPARE(e.vars.NaEstacao, int16_t(estacao ? 1 : 0));
         QCOMPARE(nav_test::placeOf(n.Buraco1),

@@ -3,13 +3,11 @@
 // the asteroid stands), the transporter that pays its minerals once, the buttons of a continued
 // game and the ship's mining animation.
 #include "ExplorationKit.h"
-#include "media/Pictures.h"
 
 using nav_test::Expedicao;
+using nav_test::pixels;
 
 namespace {
-
-QImage imagem(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
 
 // Ticks a handler that switches its own timer off, until it does (at most n ticks); the number of
 // ticks it took.
@@ -28,6 +26,16 @@ void produced(Expedicao& e) {
     e.vars.NivelEnergia = 100;
     e.nav().PExtractor1->click();
     e.timers.advance(5000);
+}
+
+// An extractor made and sent from below the asteroid, which it reaches: it waits landed.
+void landed(Expedicao& e) {
+    Navigation& n = e.nav();
+    produced(e);
+    nav::putAt(*n.Asteroide4, nav::at(5.2, 1.3));
+    nav::putAt(*n.Nave, nav::at(5.4, 6.0));
+    n.EnviaExtractor->click();
+    untilOff(e, n.MoveExtractor);
 }
 
 }  // namespace
@@ -239,11 +247,7 @@ private slots:
         QVERIFY(!e.running(n.MoveExtractor2));
         QVERIFY(n.PExtractor1->Visible() && !e.shown(n.RecolheExtractor));
 
-        produced(e);
-        nav::putAt(*n.Asteroide4, nav::at(5.2, 1.3));
-        nav::putAt(*n.Nave, nav::at(5.4, 6.0));
-        n.EnviaExtractor->click();
-        untilOff(e, n.MoveExtractor);
+        landed(e);
         QCOMPARE(e.vars.ExtractorPousado, QStringLiteral("S"));
 
         e.vars.NivelMinerais = 90;
@@ -270,11 +274,7 @@ private slots:
     void secondExtractorLostIsReported() {
         Expedicao e;
         Navigation& n = e.nav();
-        produced(e);
-        nav::putAt(*n.Asteroide4, nav::at(5.2, 1.3));
-        nav::putAt(*n.Nave, nav::at(5.4, 6.0));
-        n.EnviaExtractor->click();
-        untilOff(e, n.MoveExtractor);
+        landed(e);
         QCOMPARE(e.vars.ExtractorPousado, QStringLiteral("S"));
 
         n.PExtractor1->setVisible(true);  // the player makes another while the first waits
@@ -337,14 +337,14 @@ private slots:
         e.vars.FaseExtracao = 0;
         for (int icone : {857, 858, 859, 860, 861, 862}) {
             e.step(n.AnimaMovExtrai);
-            QCOMPARE(imagem(n.Nave->Picture()), imagem(media::picture(icone)));
+            QCOMPARE(pixels(n.Nave->Picture()), pixels(media::picture(icone)));
         }
         QCOMPARE(e.vars.FaseExtracao, 6.0);
         e.step(n.AnimaMovExtrai);
         QCOMPARE(e.vars.FaseExtracao, 0.0);
-        QCOMPARE(imagem(n.Nave->Picture()), imagem(media::picture(862)));
+        QCOMPARE(pixels(n.Nave->Picture()), pixels(media::picture(862)));
         e.step(n.AnimaMovExtrai);
-        QCOMPARE(imagem(n.Nave->Picture()), imagem(media::picture(857)));
+        QCOMPARE(pixels(n.Nave->Picture()), pixels(media::picture(857)));
     }
 };
 

@@ -3,29 +3,14 @@
 // Zona X armed for the delivery to the station; the crew limit, survivors the station or the
 // ship already has, and a survivor whose photo row is missing.
 #include "ExplorationKit.h"
-#include "media/Pictures.h"
-#include <QBuffer>
 
 using nav_test::Expedicao;
+using nav_test::pixels;
+using nav_test::pngOf;
 
 namespace {
 
 const QString kQuarentena = QStringLiteral("Quarentena no Bloco de Prevenção");
-
-QImage imagem(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
-QImage imagem(const QByteArray& png) {
-    QPixmap p;
-    p.loadFromData(png);
-    return imagem(p);
-}
-
-QByteArray fotoPng(int id) {
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    media::picture(id).save(&b, "PNG");
-    return bytes;
-}
 
 // A rescue as far as the open panel: the beacon names URANO, the call is answered there and the
 // ship meets the ship in distress.
@@ -56,7 +41,7 @@ private slots:
         RotasNavegacao& f = e.f();
         Navigation& n = e.nav();
         e.grava("Comandante", {}, {{"Verba", 10000}, {"Experiencia", 200}});
-        e.grava("GenteSos", "Vanda Pimentel", {{"Foto", fotoPng(311)}});
+        e.grava("GenteSos", "Vanda Pimentel", {{"Foto", pngOf(311)}});
 
         // the beacon: planet 7, URANO
         QVERIFY(!n.LabelSOS->Enabled());
@@ -104,7 +89,7 @@ private slots:
         QCOMPARE(f.LabelVida->Caption(), QStringLiteral("Total"));
         QCOMPARE(f.LabelStress->Caption(), QStringLiteral("a bordo:"));
         QCOMPARE(f.LabelFadiga->Caption(), QStringLiteral("1"));
-        QCOMPARE(imagem(f.FotoResgatado->Picture()), imagem(media::picture(315)));
+        QCOMPARE(pixels(f.FotoResgatado->Picture()), pixels(media::picture(315)));
         QVERIFY(!n.NavSOS->Visible() && !e.running(n.MoveNaveFrente));
 
         // who is aboard: draw 12, Vanda Pimentel
@@ -117,7 +102,7 @@ private slots:
         QCOMPARE(f.LabelVida->Caption(), QStringLiteral("Saude: 2"));
         QCOMPARE(f.LabelStress->Caption(), QStringLiteral("Stress: 26"));
         QCOMPARE(f.LabelFadiga->Caption(), QStringLiteral("Fadiga: 12"));
-        QCOMPARE(imagem(f.FotoResgatado->Picture()), imagem(media::picture(311)));
+        QCOMPARE(pixels(f.FotoResgatado->Picture()), pixels(media::picture(311)));
         QVERIFY(e.shown(f.BotResgate) && e.shown(f.BotAbandona));
         QVERIFY(!e.shown(f.BotEntrega) && !e.shown(f.BotInfoResg));
 
@@ -148,7 +133,7 @@ private slots:
         for (ui::SSCommand* b : {f.BotInfoResg, f.BotResgate, f.BotAbandona, f.BotEntrega}) QVERIFY(!e.shown(b));
         QCOMPARE(f.LabelProf->Caption(), QStringLiteral("Proceda a operação de Entrega"));
         QCOMPARE(f.LabelFadiga->Caption(), QStringLiteral("2"));
-        QCOMPARE(imagem(f.ImgEfeitos->Picture()), imagem(media::picture(1261)));
+        QCOMPARE(pixels(f.ImgEfeitos->Picture()), pixels(media::picture(1261)));
 
         // the hand-over: she joins the station's pool, the commander is paid
         f.BotInfoEntrega->click();
@@ -266,11 +251,11 @@ private slots:
     // of the survivor before her.
     void missingPhotoRowGivesOwnFace() {
         Expedicao e;
-        e.grava("GenteSos", "Olinda Ribas", {{"Foto", fotoPng(301)}});
+        e.grava("GenteSos", "Olinda Ribas", {{"Foto", pngOf(301)}});
         ateAoPainel(e);
         quemEstaABordo(e, 2);  // Olinda Ribas, with her row
         e.f().BotResgate->click();
-        QCOMPARE(e.campo("Contratados", "Olinda Ribas", "Foto").toByteArray(), fotoPng(301));
+        QCOMPARE(e.campo("Contratados", "Olinda Ribas", "Foto").toByteArray(), pngOf(301));
 
         e.apaga("GenteSos", "Ramiro Ibarra");
         ateAoPainel(e);
@@ -278,7 +263,7 @@ private slots:
         e.f().BotResgate->click();
         QCOMPARE(e.f().MsgStatus->Caption(), QStringLiteral("Info Interna: Não encontra o tripulante na Tab.:GenteSOS"));
         QVERIFY(e.existe("Contratados", "Ramiro Ibarra"));
-        QCOMPARE(imagem(e.campo("Contratados", "Ramiro Ibarra", "Foto").toByteArray()), imagem(fotoPng(314)));
+        QCOMPARE(pixels(e.campo("Contratados", "Ramiro Ibarra", "Foto").toByteArray()), pixels(pngOf(314)));
     }
 };
 
