@@ -12,8 +12,8 @@ namespace {
 
 constexpr double cm(double twips) { return twips / ui::kTwipsPerCm; }
 
-const char* const kProximasZonas[] = {"MERCURIO", "VENUS",   "TERRA",   "TARSA", "JUPITER",
-                                      "SATURNO",  "URANO",   "NEPTUNO", "PLUTÃO"};
+const char* const kProximasZonas[] = {"MERCURIO", "VENUS", "TERRA",   "TARSA", "JUPITER",
+                                      "SATURNO",  "URANO", "NEPTUNO", "PLUTÃO"};
 
 // The first crew member of the profession, in the profession index's order, if any.
 bool primeiroDe(data::View& tripulantes, const QString& profissao) {
@@ -55,7 +55,8 @@ void Navigation::CartaSolar() {
 void Navigation::ActivarSonar() {
     data::View& tripulantes = form().SaudeTripulantes;
     if (!primeiroDe(tripulantes, QStringLiteral("AstroFisica"))) return;
-    if (tripulantes.getText("Area") == QStringLiteral("[Activar Sonar]-para detecção B.Negros")) Buraco1->setVisible(true);
+    if (tripulantes.getText("Area") == QStringLiteral("[Activar Sonar]-para detecção B.Negros"))
+        Buraco1->setVisible(true);
 }
 
 // The first geologist at the study post finds precious minerals while the last beacon named
@@ -66,9 +67,12 @@ void Navigation::AumentaMinerais() {
     if (!primeiroDe(tripulantes, QStringLiteral("Geologo"))) return;
     if (tripulantes.getText("Area") != QStringLiteral("Estudo - Geologia [obtenção Minerios preciosos]")) return;
     auto& v = vars();
-    if (ZonaSOS == QStringLiteral("SATURNO")) v.NivelMinerais = v.NivelMinerais + 25;
-    else if (ZonaSOS == QStringLiteral("URANO")) v.NivelMinerais = v.NivelMinerais + 50;
-    else return;
+    if (ZonaSOS == QStringLiteral("SATURNO"))
+        v.NivelMinerais = v.NivelMinerais + 25;
+    else if (ZonaSOS == QStringLiteral("URANO"))
+        v.NivelMinerais = v.NivelMinerais + 50;
+    else
+        return;
     data::View& stocks = f.DataStocks;
     stocks.Index("IndStock");
     if (stocks.Seek("=", QStringLiteral("BMinerais")) && !stocks.NoMatch() && stocks.Edit() &&

@@ -386,16 +386,16 @@ private:
     void solarWind(ui::Image* wind);
     void blockingAsteroid(ui::Image* asteroid, int presence);
     // Rescue, research, cameras and finds
-    void buildRescue();        // navigation/Resgate.cpp
-    void buildResearch();      // navigation/Pesquisa.cpp
-    void buildExtractors();    // navigation/Pesquisa.cpp, on the sector picture
-    void loadResearch();       // the buttons as the saved research and extractor states leave them
-    void buildCameras();       // navigation/Sondas.cpp
-    void bindViews();          // navigation/Sondas.cpp: once the form's views are open
-    void buildOrbitalView();   // navigation/CartaSolar.cpp
+    void buildRescue();      // navigation/Resgate.cpp
+    void buildResearch();    // navigation/Pesquisa.cpp
+    void buildExtractors();  // navigation/Pesquisa.cpp, on the sector picture
+    void loadResearch();     // the buttons as the saved research and extractor states leave them
+    void buildCameras();     // navigation/Sondas.cpp
+    void bindViews();        // navigation/Sondas.cpp: once the form's views are open
+    void buildOrbitalView(); // navigation/CartaSolar.cpp
     void showRescueCard(const QString& instruction);
     void arriveAt(const QString& destination);  // a jump's effects at its destination
-    bool orbitalRefused_ = false;  // the too-few-frames box has been shown
+    bool orbitalRefused_ = false;               // the too-few-frames box has been shown
     // Whether the extractor in flight has landed: each flight's loss is its own, whatever an
     // earlier extractor still waiting on the asteroid says.
     bool extractorLanded_ = false;

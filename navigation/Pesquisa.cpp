@@ -121,7 +121,8 @@ void Navigation::buildResearch() {
         ->Move(cm(4560), cm(6120), cm(4095), cm(2535));
     titulo(PanelPesquisaIAExtractores, QStringLiteral("Activação dos [Propulsores], [Sonar] e [LPE]"));
     QWidget* p = PanelPesquisaIAExtractores;
-    etiqueta(LabelPesquisaIA, "LabelPesquisaIA", p, 150, 420, 2055, 0xFFFFC0)->setCaption(QStringLiteral("Propulsores"));
+    etiqueta(LabelPesquisaIA, "LabelPesquisaIA", p, 150, 420, 2055, 0xFFFFC0)
+        ->setCaption(QStringLiteral("Propulsores"));
     barra(ProgresBarIA, "ProgresBarIA", ProgresBarIA2, "ProgresBarIA2", p, 150, 675, kBarraPesquisa);
     botao(ActivaPesquisaIA, "ActivaPesquisaIA", p, 2250, 510, 720, 480);
     etiqueta(Label1PesquisaConcluida, "Label1PesquisaConcluida", p, 150, 975, 3825, 0xC0FFC0)->setVisible(false);

@@ -18,7 +18,7 @@ namespace {
 constexpr double cm(double twips) { return twips / ui::kTwipsPerCm; }
 
 // The beacon's planets, in the order of its draw.
-const std::array<const char*, 9> kZonasSOS{"MERCURIO", "VENUS",  "TERRA",   "TARSA", "JUPITER",
+const std::array<const char*, 9> kZonasSOS{"MERCURIO", "VENUS", "TERRA",   "TARSA", "JUPITER",
                                            "SATURNO",  "URANO", "NEPTUNO", "PLUTÃO"};
 
 // The survivors, in the order of the draw; foto is the photo bitmap of the panel.
@@ -213,16 +213,15 @@ void Navigation::BotResgate_Click() {
         data::View& tripulantes = f.SaudeTripulantes;
         if (tripulantes.RecordCount() < kLotacao) {
             tripulantes.Refresh();
-            const bool ok = tripulantes.AddNew() && tripulantes.set("Nome", NomeSobrevivente) &&
-                            tripulantes.set("Profissao", ProfSobrevivente) &&
-                            tripulantes.set("Saude", SaudeSobrevivente) &&
-                            tripulantes.set("Stress", StressSobrevivente) &&
-                            tripulantes.set("Fadiga", FadigaSobrevivente) &&
-                            tripulantes.set("StatusA", QStringLiteral("Em Missão")) &&
-                            tripulantes.set("StatusB", QStringLiteral("Resgatado")) &&
-                            tripulantes.set("Area", QStringLiteral("Quarentena no Bloco de Prevenção")) &&
-                            tripulantes.set("Foto", FotoSobrevivente) &&
-                            tripulantes.set("Valor", int(ValorSobrevivente)) && tripulantes.Update();
+            const bool ok =
+                tripulantes.AddNew() && tripulantes.set("Nome", NomeSobrevivente) &&
+                tripulantes.set("Profissao", ProfSobrevivente) && tripulantes.set("Saude", SaudeSobrevivente) &&
+                tripulantes.set("Stress", StressSobrevivente) && tripulantes.set("Fadiga", FadigaSobrevivente) &&
+                tripulantes.set("StatusA", QStringLiteral("Em Missão")) &&
+                tripulantes.set("StatusB", QStringLiteral("Resgatado")) &&
+                tripulantes.set("Area", QStringLiteral("Quarentena no Bloco de Prevenção")) &&
+                tripulantes.set("Foto", FotoSobrevivente) && tripulantes.set("Valor", int(ValorSobrevivente)) &&
+                tripulantes.Update();
             if (ok) {
                 TimerMovimentoZonaX->setEnabled(true);
                 f.EntregaEncerrada = 0;
@@ -231,7 +230,8 @@ void Navigation::BotResgate_Click() {
                 tripulantes.CancelUpdate();
             }
         } else {
-            f.MsgStatus->setCaption(QStringLiteral("Info CPU3: Não têm lugar na sua Nave para recolher o novo elemento"));
+            f.MsgStatus->setCaption(
+                QStringLiteral("Info CPU3: Não têm lugar na sua Nave para recolher o novo elemento"));
         }
     }
     f.ResgateEncerrado = 1;

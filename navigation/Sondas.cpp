@@ -64,8 +64,8 @@ const Relatorio kRelatorios[] = {
     {"MERCURIO", "Sector: [x.2/y.4] mensagens de erro...", nullptr, nullptr},
 };
 
-const char* const kPlanetas[] = {"Sol",     "Mercurio", "Venus",   "Terra",   "Tarsa",
-                                 "Jupiter", "Saturno",  "Urano",   "Neptuno", "Plutão"};
+const char* const kPlanetas[] = {"Sol",     "Mercurio", "Venus", "Terra",   "Tarsa",
+                                 "Jupiter", "Saturno",  "Urano", "Neptuno", "Plutão"};
 
 template <class T, size_t N>
 const T* procura(const T (&tabela)[N], const QString& chave, const char* T::*campo) {
@@ -258,8 +258,10 @@ bool Navigation::DecrementaSondas() {
     const qint64 sondas = nave.getInt("QuantUnid");
     if (sondas <= 0) {
         InfoSondas->setVisible(false);
-        if (nave.Edit() && nave.set("QuantUnid", 0) && nave.set("Estado", 0) && nave.set("Activo", "N")) nave.Update();
-        else nave.CancelUpdate();
+        if (nave.Edit() && nave.set("QuantUnid", 0) && nave.set("Estado", 0) && nave.set("Activo", "N"))
+            nave.Update();
+        else
+            nave.CancelUpdate();
         f.MsgStatus->setCaption(QStringLiteral("INFO [CPU3]: Não existem mais Sondas disponiveis para lançar."));
         return false;
     }

@@ -39,12 +39,12 @@ const QSize kPainel(48, 32);
 
 struct Chegada {
     int id;
-    const char* corpo;      // the body's style, as the art kit names it
-    QPointF centro;         // where the body stands, and how big it looms
+    const char* corpo;  // the body's style, as the art kit names it
+    QPointF centro;     // where the body stands, and how big it looms
     double raio;
     uint32_t semente;
     QColor gasA, gasB;
-    const char* lua;        // a companion in the sky, or null
+    const char* lua;  // a companion in the sky, or null
     QPointF centroLua;
     double raioLua;
 };
@@ -69,7 +69,8 @@ QImage chegada(const Chegada& c) {
         glow(p, QPointF(-60, -60), 300, QColor(255, 230, 170, 50));  // the Sun's light, off the top left
         if (c.lua) {
             PlanetStyle s = solarPlanet(QString::fromLatin1(c.lua));
-            if (QString::fromLatin1(c.lua) != QLatin1String("Terra") && QString::fromLatin1(c.lua) != QLatin1String("Lua")) {
+            if (QString::fromLatin1(c.lua) != QLatin1String("Terra") &&
+                QString::fromLatin1(c.lua) != QLatin1String("Lua")) {
                 s = solarPlanet(QStringLiteral("Lua"));  // small moons: grey rock
                 s.seed = c.semente + 7;
             }
@@ -218,8 +219,10 @@ void gear(QPainter& p, QPointF c, double r, QColor colour) {
         const double a = M_PI * i / dentes;
         const double rr = i % 2 == 0 ? r : r * 0.74;
         const QPointF pt(c.x() + std::cos(a) * rr, c.y() + std::sin(a) * rr);
-        if (i == 0) roda.moveTo(pt);
-        else roda.lineTo(pt);
+        if (i == 0)
+            roda.moveTo(pt);
+        else
+            roda.lineTo(pt);
     }
     roda.closeSubpath();
     p.setPen(QPen(shade(colour, 0.5), 0.8));
@@ -289,9 +292,8 @@ ORX_PICTURES(exploration) {
     });
 
     addGlyph("Pesquisa", kRodape, kConsola, flask);
-    addGlyph("Producao", kRodape, kConsola, [](QPainter& p, const QRectF& r) {
-        gear(p, r.center(), r.height() * 0.5, QColor(210, 180, 90));
-    });
+    addGlyph("Producao", kRodape, kConsola,
+             [](QPainter& p, const QRectF& r) { gear(p, r.center(), r.height() * 0.5, QColor(210, 180, 90)); });
     addGlyph("EnviaExtractor", kRodape, kConsola, [](QPainter& p, const QRectF& r) {
         extractor(p, QRectF(r.left() + 2, r.top(), r.height(), r.height()));
         arrow(p, QPointF(r.right() - 5, r.bottom()), QPointF(r.right() - 5, r.top()), QColor(140, 255, 170), 1.6);

@@ -74,7 +74,8 @@ private slots:
         const char* const zonas[] = {"DESCONHECIDA", "MERCURIO", "VENUS",   "TERRA",  "TARSA",       "JUPITER",
                                      "SATURNO",      "URANO",    "NEPTUNO", "PLUTÃO", "DESCONHECIDA"};
         for (int z = 0; z <= 10; ++z)
-            QTest::addRow("%d", z) << z << QStringLiteral("[Portal Cosmico]Proxima Zona -> ") + QString::fromUtf8(zonas[z]);
+            QTest::addRow("%d", z) << z
+                                   << QStringLiteral("[Portal Cosmico]Proxima Zona -> ") + QString::fromUtf8(zonas[z]);
         QTest::newRow("-1") << -1 << QStringLiteral("[Portal Cosmico]Proxima Zona -> DESCONHECIDA");
     }
     void portalChart() {
@@ -123,7 +124,8 @@ private slots:
         QTest::newRow("SATURNO") << kGeologia << "SATURNO" << 25.0;
         QTest::newRow("TERRA") << kGeologia << "TERRA" << 0.0;
         QTest::newRow("no beacon yet") << kGeologia << " " << 0.0;
-        QTest::newRow("off the post") << "Ponte Comando" << "URANO" << 0.0;
+        QTest::newRow("off the post") << "Ponte Comando"
+                                      << "URANO" << 0.0;
     }
     void geologist() {
         QFETCH(QString, area);

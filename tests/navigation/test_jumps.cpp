@@ -64,24 +64,42 @@ private slots:
         QTest::addColumn<double>("buracoTop");
         QTest::addColumn<int>("plataforma");  // 0: none
         QTest::addColumn<bool>("artefactos");
-        QTest::newRow("sol") << "sol" << "SOL" << "CameraSol" << 59 << false << -1.0 << -1.0 << 0 << false;
-        QTest::newRow("Terra") << "Terra" << "TERRA" << "CameraTerra" << 50 << true << -1.0 << -1.0 << 0 << false;
-        QTest::newRow("lua") << "lua" << "LUA" << "CameraTerra" << 53 << true << -1.0 << -1.0 << 0 << true;
-        QTest::newRow("JUPITER") << "JUPITER" << "JUPITER" << "CameraJupiter" << 52 << false << 6.138 << 4.868 << 2
-                                 << false;
-        QTest::newRow("saturno") << "saturno" << "SATURNO" << "CameraSaturno" << 58 << false << 11.218 << 2.328 << 3
-                                 << true;
-        QTest::newRow("tarsa") << "tarsa" << "TARSA" << "CameraTarsa" << 54 << false << 11.43 << 7.62 << 1 << true;
-        QTest::newRow("Venus") << "Venus" << "VENUS" << "CameraVenus" << 61 << false << 5.715 << 1.058 << 0 << false;
-        QTest::newRow("urano") << "urano" << "URANO" << "CameraUrano" << 60 << false << 10.372 << 4.022 << 0 << true;
-        QTest::newRow("Plutão") << "Plutão" << "PLUTÃO" << "CameraPlutao" << 57 << false << 2.328 << 0.847 << 5
-                                << false;
-        QTest::newRow("plutão") << "plutão" << "PLUTÃO" << "CameraPlutao" << 57 << false << 2.328 << 0.847 << 5
-                                << false;
-        QTest::newRow("Neptuno") << "Neptuno" << "NEPTUNO" << "CameraNeptuno" << 56 << false << 1.905 << 3.387 << 4
-                                 << true;
-        QTest::newRow("mercurio") << "mercurio" << "MERCURIO" << "CameraMercurio" << 55 << false << 2.963 << 4.445
-                                  << 0 << true;
+        QTest::newRow("sol") << "sol"
+                             << "SOL"
+                             << "CameraSol" << 59 << false << -1.0 << -1.0 << 0 << false;
+        QTest::newRow("Terra") << "Terra"
+                               << "TERRA"
+                               << "CameraTerra" << 50 << true << -1.0 << -1.0 << 0 << false;
+        QTest::newRow("lua") << "lua"
+                             << "LUA"
+                             << "CameraTerra" << 53 << true << -1.0 << -1.0 << 0 << true;
+        QTest::newRow("JUPITER") << "JUPITER"
+                                 << "JUPITER"
+                                 << "CameraJupiter" << 52 << false << 6.138 << 4.868 << 2 << false;
+        QTest::newRow("saturno") << "saturno"
+                                 << "SATURNO"
+                                 << "CameraSaturno" << 58 << false << 11.218 << 2.328 << 3 << true;
+        QTest::newRow("tarsa") << "tarsa"
+                               << "TARSA"
+                               << "CameraTarsa" << 54 << false << 11.43 << 7.62 << 1 << true;
+        QTest::newRow("Venus") << "Venus"
+                               << "VENUS"
+                               << "CameraVenus" << 61 << false << 5.715 << 1.058 << 0 << false;
+        QTest::newRow("urano") << "urano"
+                               << "URANO"
+                               << "CameraUrano" << 60 << false << 10.372 << 4.022 << 0 << true;
+        QTest::newRow("Plutão") << "Plutão"
+                                << "PLUTÃO"
+                                << "CameraPlutao" << 57 << false << 2.328 << 0.847 << 5 << false;
+        QTest::newRow("plutão") << "plutão"
+                                << "PLUTÃO"
+                                << "CameraPlutao" << 57 << false << 2.328 << 0.847 << 5 << false;
+        QTest::newRow("Neptuno") << "Neptuno"
+                                 << "NEPTUNO"
+                                 << "CameraNeptuno" << 56 << false << 1.905 << 3.387 << 4 << true;
+        QTest::newRow("mercurio") << "mercurio"
+                                  << "MERCURIO"
+                                  << "CameraMercurio" << 55 << false << 2.963 << 4.445 << 0 << true;
     }
     void jumpByTypedDestination() {
         QFETCH(QString, typed);
@@ -115,8 +133,7 @@ private slots:
         QCOMPARE(pixels(f.ImageGrelha->Picture()), pixels(media::picture(fundo)));
         QCOMPARE(f.ORX->Visible(), estacao);
         QCOMPARE(e.vars.NaEstacao, int16_t(estacao ? 1 : 0));
-        QCOMPARE(nav_test::placeOf(n.Buraco1),
-                 buracoLeft < 0 ? nav::at(9.9, 0.1) : nav::at(buracoLeft, buracoTop));
+        QCOMPARE(nav_test::placeOf(n.Buraco1), buracoLeft < 0 ? nav::at(9.9, 0.1) : nav::at(buracoLeft, buracoTop));
         QCOMPARE(f.ImagePC->Visible(), plataforma != 0);
         QCOMPARE(e.vars.NumPC, int16_t(plataforma != 0 ? plataforma : 6));
         QCOMPARE(f.PesquisaArtefactos, artefactos ? 1 : 0);
@@ -198,21 +215,30 @@ private slots:
         const QString enviada = QStringLiteral("INFO [CPU3]: Sonda enviada.");
         const QString processando = QStringLiteral("Processando INFORMAÇÃO recolhida...");
         const QString contacto = QStringLiteral("Contacto Satelite...");
-        QTest::newRow("TERRA") << "TERRA" << "Sector: [x.7/y.2] recepção incoeirente. Pode representar Perigo."
-                               << enviada << processando;
-        QTest::newRow("JUPITER") << "JUPITER" << "Sector: [x.6/y.4] dados estranhos..."
-                                 << "Dados recebidos por Satelite: Diâmetro equatorial 49,500 quilómetros (30,760 milhas)"
-                                 << contacto;
-        QTest::newRow("SATURNO") << "SATURNO" << "Sector: [x.11/y.2] Buraco Negro..." << enviada << processando;
-        QTest::newRow("TARSA") << "TARSA" << "Sector: [x.11/y.7] Algo por decifrar..."
+        QTest::newRow("TERRA") << "TERRA"
+                               << "Sector: [x.7/y.2] recepção incoeirente. Pode representar Perigo." << enviada
+                               << processando;
+        QTest::newRow("JUPITER")
+            << "JUPITER"
+            << "Sector: [x.6/y.4] dados estranhos..."
+            << "Dados recebidos por Satelite: Diâmetro equatorial 49,500 quilómetros (30,760 milhas)" << contacto;
+        QTest::newRow("SATURNO") << "SATURNO"
+                                 << "Sector: [x.11/y.2] Buraco Negro..." << enviada << processando;
+        QTest::newRow("TARSA") << "TARSA"
+                               << "Sector: [x.11/y.7] Algo por decifrar..."
                                << "Dados recebidos por Satelite: Oito Luas" << contacto;
-        QTest::newRow("VENUS") << "VENUS" << "Sector: [x.5/y.1] Provável Buraco Negro." << enviada << processando;
-        QTest::newRow("URANO") << "URANO" << "Sector: [x.10/y.4] Icógnito..." << enviada << processando;
-        QTest::newRow("PLUTÃO") << "PLUTÃO" << "Sector: [x.2/y.0] área de risco."
+        QTest::newRow("VENUS") << "VENUS"
+                               << "Sector: [x.5/y.1] Provável Buraco Negro." << enviada << processando;
+        QTest::newRow("URANO") << "URANO"
+                               << "Sector: [x.10/y.4] Icógnito..." << enviada << processando;
+        QTest::newRow("PLUTÃO") << "PLUTÃO"
+                                << "Sector: [x.2/y.0] área de risco."
                                 << "Dados recebidos por Satelite: Orbita o Sol a cada 165 anos" << contacto;
-        QTest::newRow("NEPTUNO") << "NEPTUNO" << "Sector: [x.1/y.3] Buraco Negro." << enviada
+        QTest::newRow("NEPTUNO") << "NEPTUNO"
+                                 << "Sector: [x.1/y.3] Buraco Negro." << enviada
                                  << "INFO [CPU3]: Detectado Satélite no sector... ";
-        QTest::newRow("MERCURIO") << "MERCURIO" << "Sector: [x.2/y.4] mensagens de erro..." << enviada << processando;
+        QTest::newRow("MERCURIO") << "MERCURIO"
+                                  << "Sector: [x.2/y.4] mensagens de erro..." << enviada << processando;
         QTest::newRow("SOL") << "SOL" << kNada << enviada << processando;
         QTest::newRow("LUA") << "LUA" << kNada << enviada << processando;
         QTest::newRow("before any jump") << "INACTIVO" << kNada << enviada << processando;
@@ -274,7 +300,8 @@ private slots:
         n.TimerMovimentoSatelite->setEnabled(false);
         for (ui::Label* l : {f.InfoBordo, f.InfoBordo2}) l->setCaption(kNada);
         n.InfoSondas->click();
-        QCOMPARE(f.MsgStatus->Caption(), QStringLiteral("INFO [CPU3]: Não existem mais Sondas disponiveis para lançar."));
+        QCOMPARE(f.MsgStatus->Caption(),
+                 QStringLiteral("INFO [CPU3]: Não existem mais Sondas disponiveis para lançar."));
         QCOMPARE(e.inteiro("Nave", "Sondas", "QuantUnid"), 0);
         QCOMPARE(e.inteiro("Nave", "Sondas", "Estado"), 0);
         QCOMPARE(e.texto("Nave", "Sondas", "Activo"), QStringLiteral("N"));

@@ -184,7 +184,8 @@ private slots:
         QVERIFY(!e.shown(n.EnviaExtractor));
         e.timers.advance(1000);
         QVERIFY(!e.running(n.TimerPExtractor));
-        QCOMPARE(n.LabelProducaoExtractor->Caption(), QStringLiteral("Extractor Produzido.") + QString(18, QLatin1Char(' ')));
+        QCOMPARE(n.LabelProducaoExtractor->Caption(),
+                 QStringLiteral("Extractor Produzido.") + QString(18, QLatin1Char(' ')));
         QCOMPARE(e.vars.ExtractorProduzido, QStringLiteral("S"));
         QVERIFY(!n.ProgresBarPExtractor2->Visible());
         QCOMPARE(n.ProgresBarPExtractor2->Width(), 135.0);
@@ -297,9 +298,12 @@ private slots:
         QTest::addColumn<bool>("envia");
         QTest::addColumn<bool>("recolhe");
         QTest::addColumn<bool>("produz");
-        QTest::newRow("none") << "N" << "N" << false << false << true;
-        QTest::newRow("ready") << "S" << "N" << true << true << false;
-        QTest::newRow("landed") << "S" << "S" << false << true << false;
+        QTest::newRow("none") << "N"
+                              << "N" << false << false << true;
+        QTest::newRow("ready") << "S"
+                               << "N" << true << true << false;
+        QTest::newRow("landed") << "S"
+                                << "S" << false << true << false;
     }
     void continuedGameKeepsTheLaboratory() {
         QFETCH(QString, produzido);

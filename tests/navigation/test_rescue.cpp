@@ -59,7 +59,8 @@ private slots:
         e.sound.played.clear();
         n.LabelSOS->click();
         QCOMPARE(e.sound.played, std::vector<int>{140});
-        QCOMPARE(f.MsgTripulantes->Caption(), QStringLiteral("Vessa: O meu Cmd. não se encontra na Zona do pedido de ajuda"));
+        QCOMPARE(f.MsgTripulantes->Caption(),
+                 QStringLiteral("Vessa: O meu Cmd. não se encontra na Zona do pedido de ajuda"));
         QCOMPARE(f.ResgateEncerrado, 1);
         QVERIFY(n.LabelSOS->Enabled());
         // ... and answered in the zone
@@ -111,7 +112,8 @@ private slots:
         QVariantList linha;
         for (const char* c : {"Profissao", "Saude", "Stress", "Fadiga", "StatusA", "StatusB", "Area", "Valor"})
             linha << e.campo("Contratados", "Vanda Pimentel", c);
-        QCOMPARE(linha, (QVariantList{"Eng. Sis. Comunicação", 2, 26, 12, "Em Missão", "Resgatado", kQuarentena, 196000}));
+        QCOMPARE(linha,
+                 (QVariantList{"Eng. Sis. Comunicação", 2, 26, 12, "Em Missão", "Resgatado", kQuarentena, 196000}));
         QCOMPARE(e.campo("Contratados", "Vanda Pimentel", "Foto").toByteArray(),
                  e.campo("GenteSos", "Vanda Pimentel", "Foto").toByteArray());
         QCOMPARE(f.ResgateEncerrado, 1);
@@ -124,7 +126,8 @@ private slots:
         e.sound.played.clear();
         e.meet(n.ZonaX);
         QCOMPARE(e.sound.played, std::vector<int>{37});
-        QCOMPARE(f.MsgStatus->Caption(), QStringLiteral("Info CPU3: Contacto com a (Zona X [ORX]) para entrega de elementos"));
+        QCOMPARE(f.MsgStatus->Caption(),
+                 QStringLiteral("Info CPU3: Contacto com a (Zona X [ORX]) para entrega de elementos"));
         QCOMPARE(f.InfoBordo2->Caption(), QStringLiteral("[Zona X - Activa]"));
         QVERIFY(n.ZonaX->Visible());
         QCOMPARE(f.ModoPainelResgate, int16_t(2));
@@ -181,9 +184,11 @@ private slots:
         QTest::addColumn<QString>("onde");
         QTest::addColumn<QString>("prof");
         QTest::addColumn<QString>("status");
-        QTest::newRow("at the station") << "Disponiveis" << "Não existe ninguem a bordo"
+        QTest::newRow("at the station") << "Disponiveis"
+                                        << "Não existe ninguem a bordo"
                                         << "Info CPU3: Não foram encontrados tripulantes na Nave";
-        QTest::newRow("aboard") << "Contratados" << "Não existe vida na Nave"
+        QTest::newRow("aboard") << "Contratados"
+                                << "Não existe vida na Nave"
                                 << "Info CPU3: Não foram encontrados tripulantes a Bordo";
     }
     void alreadyKnownSurvivor() {
@@ -261,7 +266,8 @@ private slots:
         ateAoPainel(e);
         quemEstaABordo(e, 18);  // Ramiro Ibarra, photo 314
         e.f().BotResgate->click();
-        QCOMPARE(e.f().MsgStatus->Caption(), QStringLiteral("Info Interna: Não encontra o tripulante na Tab.:GenteSOS"));
+        QCOMPARE(e.f().MsgStatus->Caption(),
+                 QStringLiteral("Info Interna: Não encontra o tripulante na Tab.:GenteSOS"));
         QVERIFY(e.existe("Contratados", "Ramiro Ibarra"));
         QCOMPARE(pixels(e.campo("Contratados", "Ramiro Ibarra", "Foto").toByteArray()), pixels(pngOf(314)));
     }
