@@ -392,7 +392,7 @@ private:
     void loadResearch();     // the buttons as the saved research and extractor states leave them
     void buildCameras();     // navigation/Sondas.cpp
     void bindViews();        // navigation/Sondas.cpp: once the form's views are open
-    void buildOrbitalView(); // navigation/CartaSolar.cpp
+    void buildOrbitalView();  // navigation/CartaSolar.cpp
     void showRescueCard(const QString& instruction);
     void arriveAt(const QString& destination);  // a jump's effects at its destination
     bool orbitalRefused_ = false;               // the too-few-frames box has been shown

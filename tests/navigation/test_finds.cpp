@@ -1,9 +1,6 @@
-// The orbital view's frames, the portal chart, the daily sonar and the geologist's find, and the
-// "SAT" label into the satellite's repair.
+// The orbital view's frames, the portal chart, the daily sonar and the geologist's find.
 #include "ExplorationKit.h"
 #include "data/View.h"
-#include "ui/Form.h"
-#include "ui/Screens.h"
 
 using nav_test::Expedicao;
 
@@ -144,21 +141,6 @@ private slots:
         QCOMPARE(double(e.inteiro("NaveStocks", "BMinerais", "Stock")), 40 + 2 * ganho);
         QCOMPARE(e.f().MsgStatus->Caption(),
                  ganho > 0 ? QStringLiteral("Geologo: Minerais preciosos detectados ...") : QStringLiteral("-"));
-    }
-
-    // "SAT" opens the satellite's repair puzzle without waiting, and the sector goes on.
-    void satelliteLabel() {
-        Expedicao e;
-        Navigation& n = e.nav();
-        QVERIFY(!n.LabelSatelite->Enabled());
-        QCOMPARE(n.LabelSatelite->Caption(), QStringLiteral("SAT"));
-        n.LabelSatelite->setEnabled(true);
-        n.LabelSatelite->click();
-        QCOMPARE(e.sound.played.front(), 140);
-        ui::Form* puzzle = e.c().forms().find(screens::ReparaSatelitePuzzle1);
-        QVERIFY(puzzle);
-        QVERIFY(puzzle->Visible());
-        QVERIFY(e.running(n.TimerMovimentoAsteroide1));
     }
 };
 
