@@ -386,12 +386,12 @@ private:
     void solarWind(ui::Image* wind);
     void blockingAsteroid(ui::Image* asteroid, int presence);
     // Rescue, research, cameras and finds
-    void buildRescue();      // navigation/Resgate.cpp
-    void buildResearch();    // navigation/Pesquisa.cpp
-    void buildExtractors();  // navigation/Pesquisa.cpp, on the sector picture
-    void loadResearch();     // the buttons as the saved research and extractor states leave them
-    void buildCameras();     // navigation/Sondas.cpp
-    void bindViews();        // navigation/Sondas.cpp: once the form's views are open
+    void buildRescue();       // navigation/Resgate.cpp
+    void buildResearch();     // navigation/Pesquisa.cpp
+    void buildExtractors();   // navigation/Pesquisa.cpp, on the sector picture
+    void loadResearch();      // the buttons as the saved research and extractor states leave them
+    void buildCameras();      // navigation/Sondas.cpp
+    void bindViews();         // navigation/Sondas.cpp: once the form's views are open
     void buildOrbitalView();  // navigation/CartaSolar.cpp
     void showRescueCard(const QString& instruction);
     void arriveAt(const QString& destination);  // a jump's effects at its destination
