@@ -84,22 +84,23 @@ void Navigation::toReentrySpot(ui::Image* object) {
 
 // ---- The footer's labels ------------------------------------------------------------------------
 
-// "CAP" and "SAT" beside "ORX" under the steering bay, disabled until a capsule is picked up or
-// the satellite found; and the four asteroids, each with its own sight, as the lasers' targets.
+// "SAT" after "ORX" and "CAP" after the crew life's "SIS" under the steering bay, in the gaps the
+// footer's other labels leave, disabled until the satellite is found or a capsule picked up; and
+// the four asteroids, each with its own sight, as the lasers' targets.
 void Navigation::buildFinds() {
     RotasNavegacao& f = form();
     const struct {
         ui::Label*& l;
         const char* nome;
         const char* caption;
-        double left;
+        double left, width;
         uint32_t cor;
     } etiquetas[] = {
-        {LabelSatelite, "LabelSatelite", "SAT", 1900, 0x80FFFF},
-        {LabelCapsula, "LabelCapsula", "CAP", 2450, 0xFFC0C0},
+        {LabelSatelite, "LabelSatelite", "SAT", 1845, 330, 0x80FFFF},
+        {LabelCapsula, "LabelCapsula", "CAP", 2590, 375, 0xFFC0C0},
     };
     for (const auto& e : etiquetas) {
-        make(e.l, QString::fromLatin1(e.nome))->Move(cm(e.left), cm(8400), cm(495), cm(240));
+        make(e.l, QString::fromLatin1(e.nome))->Move(cm(e.left), cm(8400), cm(e.width), cm(240));
         e.l->setCaption(QString::fromLatin1(e.caption));
         e.l->setForeColor(ui::bgr(e.cor));
         e.l->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);

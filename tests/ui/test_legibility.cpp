@@ -2,7 +2,8 @@
 // crew screen's commander plate, the diary's header, the records and the crew's summons hold the
 // widest values their fields take, the crew
 // navigator's caption stands whole between its arrows, and every colour the bridge's hover help
-// gives a command key reads on what is drawn under it.
+// gives a command key reads on what is drawn under it; the flight screen's footer labels stand
+// apart.
 #include "DbFixture.h"
 #include "app/TabRecordes.h"
 #include "bridge/Diario.h"
@@ -11,6 +12,7 @@
 #include "crew/DispDesistencias.h"
 #include "crew/GereTripulantes.h"
 #include "data/NewGame.h"
+#include "flight/RotasNavegacao.h"
 #include "station/ConstrucaoORX.h"
 #include "ui/Colors.h"
 #include <QDir>
@@ -219,6 +221,29 @@ private slots:
             confere(QStringLiteral("pressing ") + l->Name);
         }
         QVERIFY2(fracas.isEmpty(), qPrintable(fracas.join(QLatin1String("; "))));
+    }
+
+    // The flight screen's footer labels come from the frame, the navigation and the crew life:
+    // each caption stands whole in its box and no box reaches into the next, so that a click on
+    // a label's lettering is that label's.
+    void oRodapeDoVooNaoSeSobrepoe() {
+        Jogo g(kW, kW, kW);
+        RotasNavegacao& voo = g.abre<RotasNavegacao>(screens::RotasNavegacao);
+        const char* const nomes[] = {"LabelActivaPaineOrx", "LabelSatelite",     "LabelActiPainelAvisoRuptura",
+                                     "LabelCapsula",        "LabelArtefacto",    "LabelDescontamina",
+                                     "LabelSabota"};
+        QStringList fora;
+        const ui::Label* anterior = nullptr;
+        for (const char* nome : nomes) {
+            const auto* l = voo.control<ui::Label>(QString::fromLatin1(nome));
+            QVERIFY2(l, nome);
+            const QString f = foraDaCaixa(l);
+            if (!f.isEmpty()) fora << f;
+            if (anterior && anterior->geometry().intersects(l->geometry()))
+                fora << QStringLiteral("%1 reaches into %2").arg(anterior->Name, l->Name);
+            anterior = l;
+        }
+        QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1String("; "))));
     }
 };
 
