@@ -1,169 +1,269 @@
 #include "media/Pictures.h"
 
+#include "media/PictureCodec.h"
+#include "ui/Stretch.h"
+
 #include <QHash>
+#include <QMutex>
 #include <QMutexLocker>
-#include <QRecursiveMutex>
-#include <QDebug>
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <optional>
+#include <vector>
+
+namespace {
+
+// The index the picture generator writes beside the blob.
+struct Packed {
+    unsigned short width, height;
+    bool alpha;
+    unsigned offset, length;
+};
+struct Numbered {
+    int id;
+    unsigned char kind, family;
+    int packed;
+};
+struct Named {
+    const char* name;  // UTF-8; the table is in byte order
+    unsigned char kind, family;
+    int packed;
+};
+struct Shown {
+    int base, packed;  // in order of base
+};
+
+#include "picture_index.inc"
+
+// The index carries the blob's checksum, so a compiler cache never reuses an object
+// that embeds an older blob.
+[[maybe_unused]] constexpr unsigned long long kBlobHash = ORX_PICTURE_BLOB_HASH;
+
+}  // namespace
+
+asm(".section .rodata\n"
+    ".balign 16\n"
+    "orx_picture_blob:\n"
+    ".incbin \"" ORX_PICTURE_BLOB "\"\n"
+    ".byte 0\n"
+    ".previous\n");
+extern "C" const char orx_picture_blob[];
 
 namespace media {
 namespace {
 
-struct Entry {
-    PictureInfo info;
-    Drawing draw;
-    bool drawn = false;
+struct Slot {
+    bool unpacked = false;
     QImage image;
-    // Made on first pixmap lookup: a QPixmap, even an empty one, needs the GUI application,
-    // and registration runs before it exists.
-    std::optional<QPixmap> pixmap;
+    std::optional<QPixmap> pixmap;  // needs the GUI application, so made only when asked for
 };
 
-// Families register from static initialisers, so the tables must exist before any of them runs.
-struct Registry {
-    QRecursiveMutex mutex;  // a drawing may compose other pictures
-    QHash<int, Entry> byId;
-    QHash<QString, Entry> byName;
+struct Store {
+    QMutex mutex;
+    std::vector<Slot> cache = std::vector<Slot>(kPackedCount);
+    QHash<qint64, int> byPixmap;  // the pixmaps handed out, to find their other sizes
 };
 
-Registry& registry()
+Store& store()
 {
-    static Registry r;
-    return r;
+    static Store s;
+    return s;
 }
 
-QString& currentFamily()
+const Numbered* findNumbered(int id)
 {
-    static QString family;
-    return family;
+    const Numbered* end = kNumberedTable + kNumberedCount;
+    const Numbered* it = std::lower_bound(kNumberedTable, end, id, [](const Numbered& e, int key) { return e.id < key; });
+    return it != end && it->id == id ? it : nullptr;
 }
 
-const QImage& imageOf(Entry& e)
+const Named* findNamed(const QString& name)
 {
-    if (!e.drawn) {
-        e.drawn = true;
-        if (e.draw) e.image = e.draw();
-        // A drawing made at a different size would break layouts built on the catalogue size.
-        if (!e.image.isNull() && e.info.size.isValid() && e.image.size() != e.info.size) {
-            qWarning() << "picture drawn at" << e.image.size() << "instead of" << e.info.size;
-            e.image = e.image.scaled(e.info.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
+    const QByteArray key = name.toUtf8();
+    const Named* end = kNamedTable + kNamedCount;
+    const Named* it = std::lower_bound(kNamedTable, end, key,
+                                       [](const Named& e, const QByteArray& k) { return std::strcmp(e.name, k.constData()) < 0; });
+    return it != end && key == it->name ? it : nullptr;
+}
+
+const QImage& imageOf(Store& s, int packed)
+{
+    Slot& slot = s.cache[size_t(packed)];
+    if (!slot.unpacked) {
+        slot.unpacked = true;
+        const Packed& p = kPackedTable[packed];
+        slot.image = unpackPicture(orx_picture_blob + p.offset, p.length, QSize(p.width, p.height), p.alpha);
     }
-    return e.image;
+    return slot.image;
 }
 
-QPixmap pixmapOf(Entry& e)
+QPixmap readyMadeSize(const QPixmap& picture, QSize size);
+
+QPixmap pixmapOf(Store& s, int packed)
 {
-    if (!e.pixmap) e.pixmap = QPixmap::fromImage(imageOf(e));
-    return *e.pixmap;
+    Slot& slot = s.cache[size_t(packed)];
+    if (!slot.pixmap) {
+        // The unpacked rows are already in the pixmap's own format: the pixmap shares them.
+        slot.pixmap = QPixmap::fromImage(imageOf(s, packed));
+        s.byPixmap.insert(slot.pixmap->cacheKey(), packed);
+        static const bool installed = (ui::setReadyMadeSizes(&readyMadeSize), true);
+        (void)installed;
+    }
+    return *slot.pixmap;
+}
+
+const Shown* shownBegin(int base)
+{
+    return std::lower_bound(kShownTable, kShownTable + kShownCount, base, [](const Shown& e, int b) { return e.base < b; });
+}
+
+int packedAt(int base, QSize size)
+{
+    const Packed& p = kPackedTable[base];
+    if (QSize(p.width, p.height) == size) return base;
+    for (const Shown* it = shownBegin(base); it != kShownTable + kShownCount && it->base == base; ++it)
+        if (QSize(kPackedTable[it->packed].width, kPackedTable[it->packed].height) == size) return it->packed;
+    return -1;
+}
+
+QList<QSize> shownSizes(int base)
+{
+    QList<QSize> sizes;
+    for (const Shown* it = shownBegin(base); it != kShownTable + kShownCount && it->base == base; ++it)
+        sizes.append(QSize(kPackedTable[it->packed].width, kPackedTable[it->packed].height));
+    return sizes;
+}
+
+QString keyOf(int packed)
+{
+    for (int i = 0; i < kNumberedCount; ++i)
+        if (kNumberedTable[i].packed == packed) return QString::number(kNumberedTable[i].id);
+    for (int i = 0; i < kNamedCount; ++i)
+        if (kNamedTable[i].packed == packed) return QString::fromUtf8(kNamedTable[i].name);
+    return QStringLiteral("?");
+}
+
+QPixmap readyMadeSize(const QPixmap& picture, QSize size)
+{
+    Store& s = store();
+    QMutexLocker lock(&s.mutex);
+    const auto it = s.byPixmap.constFind(picture.cacheKey());
+    if (it == s.byPixmap.cend()) return {};
+    const int packed = packedAt(*it, size);
+    if (packed < 0) {
+        // A screen stretches the picture to a size nobody told the drawings about.
+        qWarning("picture %s is shown at %dx%d, a size it is not carried at", qPrintable(keyOf(*it)), size.width(),
+                 size.height());
+        return {};
+    }
+    return pixmapOf(s, packed);
+}
+
+PictureInfo infoOf(unsigned char kind, unsigned char family, int packed)
+{
+    const Packed& p = kPackedTable[packed];
+    return PictureInfo{PictureKind(kind), QSize(p.width, p.height), QString::fromLatin1(kFamilies[family])};
+}
+
+QImage imageAt(int base, QSize size)
+{
+    Store& s = store();
+    QMutexLocker lock(&s.mutex);
+    const int packed = packedAt(base, size);
+    return packed < 0 ? QImage() : imageOf(s, packed);
 }
 
 }  // namespace
 
-void addPicture(int id, PictureKind kind, QSize size, Drawing draw)
-{
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    Entry e;
-    e.info = PictureInfo{kind, size, currentFamily()};
-    e.draw = std::move(draw);
-    r.byId.insert(id, std::move(e));
-}
-
-void addNamedPicture(const QString& name, PictureKind kind, QSize size, Drawing draw)
-{
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    Entry e;
-    e.info = PictureInfo{kind, size, currentFamily()};
-    e.draw = std::move(draw);
-    r.byName.insert(name, std::move(e));
-}
-
 QPixmap picture(int id)
 {
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    auto it = r.byId.find(id);
-    return it == r.byId.end() ? QPixmap() : pixmapOf(*it);
+    const Numbered* e = findNumbered(id);
+    if (!e) return {};
+    Store& s = store();
+    QMutexLocker lock(&s.mutex);
+    return pixmapOf(s, e->packed);
 }
 
 QImage pictureImage(int id)
 {
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    auto it = r.byId.find(id);
-    return it == r.byId.end() ? QImage() : imageOf(*it);
+    const Numbered* e = findNumbered(id);
+    if (!e) return {};
+    Store& s = store();
+    QMutexLocker lock(&s.mutex);
+    return imageOf(s, e->packed);
 }
 
 QPixmap namedPicture(const QString& name)
 {
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    auto it = r.byName.find(name);
-    return it == r.byName.end() ? QPixmap() : pixmapOf(*it);
+    const Named* e = findNamed(name);
+    if (!e) return {};
+    Store& s = store();
+    QMutexLocker lock(&s.mutex);
+    return pixmapOf(s, e->packed);
 }
 
 QImage namedPictureImage(const QString& name)
 {
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    auto it = r.byName.find(name);
-    return it == r.byName.end() ? QImage() : imageOf(*it);
+    const Named* e = findNamed(name);
+    if (!e) return {};
+    Store& s = store();
+    QMutexLocker lock(&s.mutex);
+    return imageOf(s, e->packed);
 }
 
-bool hasPicture(int id)
-{
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    return r.byId.contains(id);
-}
-
-bool hasNamedPicture(const QString& name)
-{
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    return r.byName.contains(name);
-}
+bool hasPicture(int id) { return findNumbered(id) != nullptr; }
+bool hasNamedPicture(const QString& name) { return findNamed(name) != nullptr; }
 
 PictureInfo pictureInfo(int id)
 {
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    auto it = r.byId.find(id);
-    return it == r.byId.end() ? PictureInfo{} : it->info;
+    const Numbered* e = findNumbered(id);
+    return e ? infoOf(e->kind, e->family, e->packed) : PictureInfo{};
 }
 
 PictureInfo namedPictureInfo(const QString& name)
 {
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    auto it = r.byName.find(name);
-    return it == r.byName.end() ? PictureInfo{} : it->info;
+    const Named* e = findNamed(name);
+    return e ? infoOf(e->kind, e->family, e->packed) : PictureInfo{};
 }
 
 QList<int> pictureIds()
 {
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    QList<int> ids = r.byId.keys();
-    std::sort(ids.begin(), ids.end());
+    QList<int> ids;
+    for (int i = 0; i < kNumberedCount; ++i) ids.append(kNumberedTable[i].id);
     return ids;
 }
 
 QStringList pictureNames()
 {
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    QStringList names = r.byName.keys();
+    QStringList names;
+    for (int i = 0; i < kNamedCount; ++i) names.append(QString::fromUtf8(kNamedTable[i].name));
     names.sort();
     return names;
 }
 
-namespace detail {
-FamilyScope::FamilyScope(const char* family) { currentFamily() = QString::fromLatin1(family); }
-FamilyScope::~FamilyScope() { currentFamily().clear(); }
-}  // namespace detail
+QList<QSize> pictureShownSizes(int id)
+{
+    const Numbered* e = findNumbered(id);
+    return e ? shownSizes(e->packed) : QList<QSize>();
+}
+
+QList<QSize> namedPictureShownSizes(const QString& name)
+{
+    const Named* e = findNamed(name);
+    return e ? shownSizes(e->packed) : QList<QSize>();
+}
+
+QImage pictureImageAt(int id, QSize size)
+{
+    const Numbered* e = findNumbered(id);
+    return e ? imageAt(e->packed, size) : QImage();
+}
+
+QImage namedPictureImageAt(const QString& name, QSize size)
+{
+    const Named* e = findNamed(name);
+    return e ? imageAt(e->packed, size) : QImage();
+}
 
 }  // namespace media

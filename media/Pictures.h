@@ -1,30 +1,26 @@
 #pragma once
 // Pictures by numeric resource ID (bitmaps, icons, strips) and by name (pictures stored
 // with a window, "Form/Control", and pictures of installed database rows, "db/Table/Key").
-// Every picture is drawn by code in media/art/ on first use and kept.
+// The pictures are drawn when the game is built (media/art/, tools/picturegen) and carried
+// in the program; each is unpacked the first time it is asked for and kept.
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
-#include <functional>
+#include <QStringList>
 
 namespace media {
-
-using Drawing = std::function<QImage()>;
 
 enum class PictureKind { Bitmap, Icon, Strip, Window, Database };
 
 struct PictureInfo {
     PictureKind kind = PictureKind::Bitmap;
     QSize size;      // the size it is drawn at
-    QString family;  // the ORX_PICTURES block that registered it (contact sheets group by it)
+    QString family;  // the family of drawings it belongs to (contact sheets group by it)
 };
 
-// Registration, from the families' static initialisers.
-void addPicture(int id, PictureKind kind, QSize size, Drawing draw);
-void addNamedPicture(const QString& name, PictureKind kind, QSize size, Drawing draw);
-
-// Lookups; a null pixmap when nothing is registered under the key.
+// Lookups; a null pixmap when nothing is carried under the key.
 QPixmap picture(int id);
 QImage pictureImage(int id);
 QPixmap namedPicture(const QString& name);
@@ -36,21 +32,11 @@ PictureInfo namedPictureInfo(const QString& name);
 QList<int> pictureIds();
 QStringList pictureNames();
 
-namespace detail {
-// Names the family for the registrations made while it lives.
-struct FamilyScope {
-    explicit FamilyScope(const char* family);
-    ~FamilyScope();
-};
-}  // namespace detail
+// The other sizes a picture is carried at, for the screens that show it stretched.
+QList<QSize> pictureShownSizes(int id);
+QList<QSize> namedPictureShownSizes(const QString& name);
+// The picture at one of those sizes (the size it is drawn at included); null at any other.
+QImage pictureImageAt(int id, QSize size);
+QImage namedPictureImageAt(const QString& name, QSize size);
 
 }  // namespace media
-
-// In a family's .cpp: ORX_PICTURES(bridge) { media::addPicture(...); ... }
-#define ORX_PICTURES(family)                                            \
-    static void orx_pictures_##family();                                \
-    namespace {                                                         \
-    const bool orx_pictures_reg_##family =                              \
-        (media::detail::FamilyScope(#family), orx_pictures_##family(), true); \
-    }                                                                   \
-    static void orx_pictures_##family()

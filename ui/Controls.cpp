@@ -190,14 +190,10 @@ void Image::setBoundValue(const QVariant& v) {
 void Image::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (!picture_.isNull()) {
-        if (Stretch) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawPixmap(rect(), picture_);
-        } else {
-            // a large picture under a moving control is repainted a strip at a time
-            const QRect r = e->rect() & picture_.rect();
-            if (!r.isEmpty()) p.drawPixmap(r.topLeft(), picture_, r);
-        }
+        const QPixmap& shown = Stretch ? stretched_.shown(picture_, size()) : picture_;
+        // a large picture under a moving control is repainted a strip at a time
+        const QRect r = e->rect() & shown.rect();
+        if (!r.isEmpty()) p.drawPixmap(r.topLeft(), shown, r);
     }
     if (BorderStyle == 1) {
         p.setPen(Qt::black);
@@ -602,7 +598,7 @@ void SSPanel::setFontSpec(const QString& family, double points, bool bold, bool 
 void SSPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), BackColor);
-    if (!Picture.isNull()) p.drawPixmap(rect(), Picture);
+    if (!Picture.isNull()) p.drawPixmap(0, 0, stretched_.shown(Picture, size()));
     QRect r = rect();
     if (BevelOuter) {
         bevel(p, r, BevelWidth, BevelOuter == 2);
@@ -713,6 +709,7 @@ SSTab::SSTab(QWidget* parent, int tabs, int tabsPerRow) : Control(parent), perRo
         pages_.push_back(page);
         captions_ << QString("Tab %1").arg(i);
         pictures_.emplace_back();
+        shownPictures_.emplace_back();
         enabled_.push_back(true);
     }
 }
@@ -796,7 +793,7 @@ void SSTab::paintEvent(QPaintEvent*) {
             const int pw = pic.width() * ph / std::max(1, pic.height());
             const int textW = p.fontMetrics().horizontalAdvance(captions_[i]);
             const int x = content.center().x() - (pw + (textW ? textW + 3 : 0)) / 2;
-            p.drawPixmap(QRect(x, content.center().y() - ph / 2, pw, ph), pic);
+            p.drawPixmap(x, content.center().y() - ph / 2, shownPictures_[size_t(i)].shown(pic, QSize(pw, ph)));
             content.setLeft(x + pw + 3);
             p.setPen(enabled_[i] ? ForeColor : QColor(128, 128, 128));
             p.drawText(content, int(Qt::AlignLeft | Qt::AlignVCenter), captions_[i]);

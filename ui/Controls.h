@@ -3,6 +3,7 @@
 #include "ui/Control.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/Stretch.h"
 #include <QFont>
 #include <QStringList>
 #include <functional>
@@ -82,6 +83,7 @@ protected:
 private:
     void fitToPicture();
     QPixmap picture_;
+    StretchedPicture stretched_;
 };
 
 // A framed container with an optional picture; a drag source with its tag.
@@ -297,6 +299,7 @@ protected:
 
 private:
     QString caption_;
+    StretchedPicture stretched_;
 };
 
 // A 3-D button with a picture face; key-down sees every key first.
@@ -360,6 +363,7 @@ private:
     std::vector<QWidget*> pages_;
     QStringList captions_;
     std::vector<QPixmap> pictures_;
+    std::vector<StretchedPicture> shownPictures_;
     std::vector<bool> enabled_;
 };
 

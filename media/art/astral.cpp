@@ -12,7 +12,7 @@
 //   9 supernova remnant      20 volcanic moon        31 Venus                  42 Pluto and Charon
 //  10 globular cluster       21 sunrise on a limb    32 Mercury by the Sun     43 the Milky Way
 //  11 ring nebula            22 colliding galaxies   33 Uranus                 44 solar prominences
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -593,5 +593,5 @@ void draw(QPainter& p, int n)
 ORX_PICTURES(astral)
 {
     for (int n = 1; n <= 44; ++n)
-        media::addPicture(1313 + n, PictureKind::Bitmap, {S, S}, [n] { return paint({S, S}, Qt::black, [n](QPainter& p) { draw(p, n); }); });
+        art::addPicture(1313 + n, PictureKind::Bitmap, {S, S}, [n] { return paint({S, S}, Qt::black, [n](QPainter& p) { draw(p, n); }); });
 }

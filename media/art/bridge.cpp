@@ -34,7 +34,7 @@
 //   Img5Visual1 5445,750 (the main screen, 234x170)   PainelAstral 645,1275 (150x150 frame)
 // The station globe stands on a projector at 780,5490; identity labels fit the dark strip
 // from 2100,7530 to 7230,7980.
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -706,25 +706,25 @@ QImage keyFace(bool lit)
 ORX_PICTURES(bridge)
 {
     const QSize bridgeSize(796, 583);
-    media::addPicture(1010, PictureKind::Bitmap, bridgeSize, [bridgeSize] { return bridgeImage(Power::Lit, bridgeSize); });
-    media::addPicture(1011, PictureKind::Bitmap, bridgeSize, [bridgeSize] { return bridgeImage(Power::Low, bridgeSize); });
-    media::addNamedPicture("PonteComando/Background", PictureKind::Window, bridgeSize, [] { return media::pictureImage(1010); });
-    media::addNamedPicture("PonteComando/FundoPonte", PictureKind::Window, {800, 600}, cover);
-    media::addPicture(80, PictureKind::Bitmap, {79, 82}, areaLaboratory);
-    media::addPicture(81, PictureKind::Bitmap, {79, 82}, areaProcessor);
-    media::addPicture(82, PictureKind::Bitmap, {79, 82}, areaMedical);
-    media::addNamedPicture("PonteComando/ImageORXOffOn", PictureKind::Window, {79, 82}, corridor);
-    media::addNamedPicture("PonteComando/ImageORXOnOff", PictureKind::Window, {79, 82}, dockedStation);
-    media::addNamedPicture("PonteComando/ImageORXglobo", PictureKind::Window, {76, 76}, stationGlobe);
-    media::addNamedPicture("PonteComando/TeclaAcesa", PictureKind::Window, {32, 32}, [] { return keyFace(true); });
-    media::addNamedPicture("PonteComando/TeclaApagada", PictureKind::Window, {32, 32}, [] { return keyFace(false); });
+    art::addPicture(1010, PictureKind::Bitmap, bridgeSize, [bridgeSize] { return bridgeImage(Power::Lit, bridgeSize); });
+    art::addPicture(1011, PictureKind::Bitmap, bridgeSize, [bridgeSize] { return bridgeImage(Power::Low, bridgeSize); });
+    art::addNamedPicture("PonteComando/Background", PictureKind::Window, bridgeSize, [] { return art::drawnPicture(1010); });
+    art::addNamedPicture("PonteComando/FundoPonte", PictureKind::Window, {800, 600}, cover);
+    art::addPicture(80, PictureKind::Bitmap, {79, 82}, areaLaboratory);
+    art::addPicture(81, PictureKind::Bitmap, {79, 82}, areaProcessor);
+    art::addPicture(82, PictureKind::Bitmap, {79, 82}, areaMedical);
+    art::addNamedPicture("PonteComando/ImageORXOffOn", PictureKind::Window, {79, 82}, corridor);
+    art::addNamedPicture("PonteComando/ImageORXOnOff", PictureKind::Window, {79, 82}, dockedStation);
+    art::addNamedPicture("PonteComando/ImageORXglobo", PictureKind::Window, {76, 76}, stationGlobe);
+    art::addNamedPicture("PonteComando/TeclaAcesa", PictureKind::Window, {32, 32}, [] { return keyFace(true); });
+    art::addNamedPicture("PonteComando/TeclaApagada", PictureKind::Window, {32, 32}, [] { return keyFace(false); });
     for (int k = 0; k < 10; ++k)
-        media::addPicture(900 + k, PictureKind::Bitmap, {234, 170}, [k] { return orbitFrame(k); });
+        art::addPicture(900 + k, PictureKind::Bitmap, {234, 170}, [k] { return orbitFrame(k); });
     for (int k = 0; k < 4; ++k) {
         const QString n = QString::number(k + 2);
-        media::addNamedPicture("PonteComando/ImgVisual" + n, PictureKind::Window, {56, 56}, [k] { return radarFrame(k); });
-        media::addNamedPicture("PonteComando/Img2Visual" + n, PictureKind::Window, {20, 44}, [k] { return meterFrame(k); });
-        media::addNamedPicture("PonteComando/Img3Visual" + n, PictureKind::Window, {90, 36}, [k] { return scopeFrame(k); });
-        media::addNamedPicture("PonteComando/Img4Visual" + n, PictureKind::Window, {36, 36}, [k] { return dialFrame(k); });
+        art::addNamedPicture("PonteComando/ImgVisual" + n, PictureKind::Window, {56, 56}, [k] { return radarFrame(k); });
+        art::addNamedPicture("PonteComando/Img2Visual" + n, PictureKind::Window, {20, 44}, [k] { return meterFrame(k); });
+        art::addNamedPicture("PonteComando/Img3Visual" + n, PictureKind::Window, {90, 36}, [k] { return scopeFrame(k); });
+        art::addNamedPicture("PonteComando/Img4Visual" + n, PictureKind::Window, {36, 36}, [k] { return dialFrame(k); });
     }
 }

@@ -30,7 +30,7 @@
 //   DispArtefactos/BotUsaArt           64x40  a hand over a glowing artefact
 //   ReparaSatelitePuzzle1/SSCommand2   40x40  tools: start the repair
 //   ReparaSatelitePuzzle1/SSCommand1   38x38  power switch: activate the satellite
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -46,13 +46,13 @@ const QColor kConsole(58, 72, 96);
 
 void addWords(const QString& name, QSize size, const QString& words)
 {
-    media::addNamedPicture(name, PictureKind::Window, size,
+    art::addNamedPicture(name, PictureKind::Window, size,
                            [size, words] { return wordFace(size, words, kMenuYellow, kMenuRed, sans(16, true)); });
 }
 
 void addGlyph(const QString& name, QSize size, QColor face, std::function<void(QPainter&, const QRectF&)> glyph)
 {
-    media::addNamedPicture(name, PictureKind::Window, size, [size, face, glyph] { return glyphFace(size, face, glyph); });
+    art::addNamedPicture(name, PictureKind::Window, size, [size, face, glyph] { return glyphFace(size, face, glyph); });
 }
 
 // The helm of the bridge: a ship's wheel before a console screen.

@@ -13,7 +13,7 @@
 //   MenuInicial/Image2               300x400  companion book, page 2: the first page of text
 //   MenuInicial/ImageDedicadoaQRT    360x270  the dedication
 //   Despedida/Picture                480x400  the ship leaving into a sunrise over the planet
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -215,12 +215,15 @@ ORX_PICTURES(credits)
     const int photos[4] = {1425, 1427, 1426, 84};
     for (int i = 0; i < 4; ++i) {
         const int plate = i + 1;
-        media::addPicture(photos[i], PictureKind::Bitmap, {100, 120}, [plate] { return portraitImage({100, 120}, authorFace(plate)); });
+        art::addPicture(photos[i], PictureKind::Bitmap, {100, 120}, [plate] { return portraitImage({100, 120}, authorFace(plate)); });
     }
-    media::addNamedPicture("MenuInicial/ImagePainelEquipa", PictureKind::Window, {360, 270}, titleCard);
-    media::addNamedPicture("MenuInicial/Image2PainelEquipa", PictureKind::Window, {300, 330}, platesPicture);
-    media::addNamedPicture("MenuInicial/Image1", PictureKind::Window, {300, 400}, bookCover);
-    media::addNamedPicture("MenuInicial/Image2", PictureKind::Window, {300, 400}, bookPage);
-    media::addNamedPicture("MenuInicial/ImageDedicadoaQRT", PictureKind::Window, {360, 270}, dedication);
-    media::addNamedPicture("Despedida/Picture", PictureKind::Window, {480, 400}, farewell);
+    art::addNamedPicture("MenuInicial/ImagePainelEquipa", PictureKind::Window, {360, 270}, titleCard);
+    art::addNamedPicture("MenuInicial/Image2PainelEquipa", PictureKind::Window, {300, 330}, platesPicture);
+    art::addNamedPicture("MenuInicial/Image1", PictureKind::Window, {300, 400}, bookCover);
+    art::alsoShownAt("MenuInicial/Image1", {180, 240});
+    art::alsoShownAt("MenuInicial/Image2", {180, 240});
+    art::addNamedPicture("MenuInicial/Image2", PictureKind::Window, {300, 400}, bookPage);
+    art::addNamedPicture("MenuInicial/ImageDedicadoaQRT", PictureKind::Window, {360, 270}, dedication);
+    art::alsoShownAt("MenuInicial/ImageDedicadoaQRT", {320, 240});
+    art::addNamedPicture("Despedida/Picture", PictureKind::Window, {480, 400}, farewell);
 }

@@ -30,7 +30,7 @@
 // strip 257..552 at 102, the place monitor 293,125 204x154, the commander's plate 570,60, the
 // profession panel 510,130, the post strip 154,304, the buttons at 376, the navigator and
 // names 295,451, the tabs 403,401 209x95, the help strip 216,504 and the notice panel 637,452.
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QRadialGradient>
@@ -1736,28 +1736,29 @@ void recusa(QPainter& p, const QRectF& r)
 
 ORX_PICTURES(crew)
 {
-    media::addPicture(1012, PictureKind::Bitmap, kConsola, [] { return consolaImagem(true); });
-    media::addPicture(1013, PictureKind::Bitmap, kConsola, [] { return consolaImagem(false); });
-    media::addNamedPicture("GereTripulantes/Background", PictureKind::Window, kConsola,
-                           [] { return media::pictureImage(1012); });
+    art::addPicture(1012, PictureKind::Bitmap, kConsola, [] { return consolaImagem(true); });
+    art::addPicture(1013, PictureKind::Bitmap, kConsola, [] { return consolaImagem(false); });
+    art::addNamedPicture("GereTripulantes/Background", PictureKind::Window, kConsola,
+                           [] { return art::drawnPicture(1012); });
     for (const Lugar& l : kLugares) {
         auto d = l.desenho;
-        media::addPicture(l.id, PictureKind::Bitmap, kCena.toSize(), [d] { return cena(d); });
+        art::addPicture(l.id, PictureKind::Bitmap, kCena.toSize(), [d] { return cena(d); });
+        art::alsoShownAt(l.id, {204, 154});  // the crew screen's ImageAreas
     }
 
     for (int k = 0; k < 4; ++k) {
         const QString n = QString::number(k + 2);
-        media::addNamedPicture("GereTripulantes/ImgVisual" + n, PictureKind::Window, {81, 42}, [k] { return traco(k); });
-        media::addNamedPicture("GereTripulantes/Img2Visual" + n, PictureKind::Window, {45, 45},
+        art::addNamedPicture("GereTripulantes/ImgVisual" + n, PictureKind::Window, {81, 42}, [k] { return traco(k); });
+        art::addNamedPicture("GereTripulantes/Img2Visual" + n, PictureKind::Window, {45, 45},
                                [k] { return localizador(k); });
-        media::addNamedPicture("GereTripulantes/Img3Visual" + n, PictureKind::Window, {46, 48}, [k] { return helice(k); });
+        art::addNamedPicture("GereTripulantes/Img3Visual" + n, PictureKind::Window, {46, 48}, [k] { return helice(k); });
     }
-    media::addNamedPicture("GereTripulantes/Img3Visual1", PictureKind::Window, {46, 48}, [] { return helice(0); });
-    media::addNamedPicture("GereTripulantes/IDarea3b", PictureKind::Window, {48, 48}, [] { return olhoVessa(false); });
-    media::addNamedPicture("GereTripulantes/IDareaVes", PictureKind::Window, {48, 48}, [] { return olhoVessa(true); });
+    art::addNamedPicture("GereTripulantes/Img3Visual1", PictureKind::Window, {46, 48}, [] { return helice(0); });
+    art::addNamedPicture("GereTripulantes/IDarea3b", PictureKind::Window, {48, 48}, [] { return olhoVessa(false); });
+    art::addNamedPicture("GereTripulantes/IDareaVes", PictureKind::Window, {48, 48}, [] { return olhoVessa(true); });
 
     const auto face = [](const char* nome, QSize s, std::function<void(QPainter&, const QRectF&)> d) {
-        media::addNamedPicture(QString::fromUtf8(nome), PictureKind::Window, s, [s, d] { return glyphFace(s, kFace, d); });
+        art::addNamedPicture(QString::fromUtf8(nome), PictureKind::Window, s, [s, d] { return glyphFace(s, kFace, d); });
     };
     face("GereTripulantes/BotaoVerificaTripulantes", {66, 20}, cabecas);
     face("GereTripulantes/BotArea4", {66, 20}, placaHull);
@@ -1771,10 +1772,10 @@ ORX_PICTURES(crew)
     face("GereTripulantes/DesactivaArea3", {60, 30}, voltaPonte);
     face("GereTripulantes/BotFechaBibli", {66, 30}, livroFecha);
 
-    media::addNamedPicture("GereTripulantes/SSTab1(Activar/Navegar)", PictureKind::Window, {16, 16}, [] {
+    art::addNamedPicture("GereTripulantes/SSTab1(Activar/Navegar)", PictureKind::Window, {16, 16}, [] {
         return abaFace([](QPainter& p, const QRectF& r) { wheel(p, r.center(), 6.5, kGlifo); });
     });
-    media::addNamedPicture("GereTripulantes/SSTab1(Manutenção)", PictureKind::Window, {16, 16}, [] {
+    art::addNamedPicture("GereTripulantes/SSTab1(Manutenção)", PictureKind::Window, {16, 16}, [] {
         return abaFace([](QPainter& p, const QRectF& r) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(220, 200, 120));
@@ -1790,10 +1791,10 @@ ORX_PICTURES(crew)
             p.drawEllipse(r.center(), 2, 2);
         });
     });
-    media::addNamedPicture("GereTripulantes/SSTab1(Reparação)", PictureKind::Window, {16, 16}, [] {
+    art::addNamedPicture("GereTripulantes/SSTab1(Reparação)", PictureKind::Window, {16, 16}, [] {
         return abaFace([](QPainter& p, const QRectF& r) { wrench(p, r, QColor(200, 205, 215)); });
     });
-    media::addNamedPicture("GereTripulantes/SSTab1(Tripulação)", PictureKind::Window, {16, 16}, [] {
+    art::addNamedPicture("GereTripulantes/SSTab1(Tripulação)", PictureKind::Window, {16, 16}, [] {
         return abaFace([](QPainter& p, const QRectF& r) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(140, 230, 160));
@@ -1801,7 +1802,7 @@ ORX_PICTURES(crew)
             p.drawChord(QRectF(r.left() + 1.5, r.top() + 7.5, r.width() - 3, 12), 0, 180 * 16);
         });
     });
-    media::addNamedPicture("GereTripulantes/SSTab1(Investigação)", PictureKind::Window, {16, 16}, [] {
+    art::addNamedPicture("GereTripulantes/SSTab1(Investigação)", PictureKind::Window, {16, 16}, [] {
         return abaFace([](QPainter& p, const QRectF& r) {
             QPainterPath f;
             f.moveTo(r.center().x() - 1.5, r.top());
@@ -1821,11 +1822,15 @@ ORX_PICTURES(crew)
         });
     });
 
-    media::addNamedPicture("DispDesistencias/Background", PictureKind::Window, {794, 570}, salaAlerta);
-    media::addNamedPicture("DispDesistencias/FotoVessa", PictureKind::Window, {120, 144}, rostoVessa);
+    // the tab headers are lower than the icons
+    for (const char* aba : {"Activar/Navegar", "Manutenção", "Reparação", "Tripulação", "Investigação"})
+        art::alsoShownAt(QStringLiteral("GereTripulantes/SSTab1(%1)").arg(QString::fromUtf8(aba)), {14, 14});
+    art::addNamedPicture("DispDesistencias/Background", PictureKind::Window, {794, 570}, salaAlerta);
+    art::addNamedPicture("DispDesistencias/FotoVessa", PictureKind::Window, {120, 144}, rostoVessa);
+    art::alsoShownAt("DispDesistencias/FotoVessa", {180, 216});
     const QColor vermelho(110, 26, 22);
     const auto faceAlerta = [vermelho](const char* nome, std::function<void(QPainter&, const QRectF&)> d) {
-        media::addNamedPicture(QString::fromUtf8(nome), PictureKind::Window, {120, 35},
+        art::addNamedPicture(QString::fromUtf8(nome), PictureKind::Window, {120, 35},
                                [vermelho, d] { return glyphFace({120, 35}, vermelho, d); });
     };
     faceAlerta("DispDesistencias/BotIniciar", envelope);

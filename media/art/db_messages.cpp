@@ -2,7 +2,7 @@
 // and of the ten artefacts (Artefactos.Imagem), shown by the artefacts window.
 #include "media/art/db_art.h"
 #include "media/art/db_people.h"
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 
 #include <cmath>
 
@@ -467,7 +467,7 @@ ORX_PICTURES(db_messages)
         const Outcome outcome = m.outcome;
         const Draw scene = m.scene;
         const uint32_t s = ++seed;
-        media::addNamedPicture(QStringLiteral("db/Contactos/") + QString::fromUtf8(m.key), media::PictureKind::Database,
+        art::addNamedPicture(QStringLiteral("db/Contactos/") + QString::fromUtf8(m.key), media::PictureKind::Database,
                                kMessage, [header, outcome, stamp, s, scene] { return transmission(header, outcome, stamp, s, scene); });
     }
 
@@ -500,7 +500,7 @@ ORX_PICTURES(db_messages)
     for (const auto& [draw, light] : artefacts) {
         const Draw d = draw;
         const QColor l = light;
-        media::addNamedPicture(QStringLiteral("db/Artefactos/Artefacto%1").arg(++n), media::PictureKind::Database, kArtefact,
+        art::addNamedPicture(QStringLiteral("db/Artefactos/Artefacto%1").arg(++n), media::PictureKind::Database, kArtefact,
                                [d, l] { return showcase(d, l); });
     }
 }

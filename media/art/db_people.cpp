@@ -1,7 +1,7 @@
 // Photos of the people in the installed database: the 32 hiring candidates (Disponiveis), the 18
 // specialists and the two androids (GenteSos), and the morgue placeholder.
 #include "media/art/db_people.h"
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 
 #include <QHash>
 
@@ -199,18 +199,18 @@ ORX_PICTURES(db_people)
     using namespace art;
     for (const Person& c : kCandidates) {
         const FaceParams f = c.face;
-        media::addNamedPicture(QStringLiteral("db/Disponiveis/") + QString::fromUtf8(c.name), media::PictureKind::Database,
+        art::addNamedPicture(QStringLiteral("db/Disponiveis/") + QString::fromUtf8(c.name), media::PictureKind::Database,
                                kPhoto, [f] { return portraitImage(kPhoto, f); });
     }
     for (const Person& s : kSpecialists) {
         const FaceParams f = s.face;
-        media::addNamedPicture(QStringLiteral("db/GenteSos/") + QString::fromUtf8(s.name), media::PictureKind::Database,
+        art::addNamedPicture(QStringLiteral("db/GenteSos/") + QString::fromUtf8(s.name), media::PictureKind::Database,
                                kPhoto, [f] { return portraitImage(kPhoto, f); });
     }
-    media::addNamedPicture(QStringLiteral("db/GenteSos/Androide"), media::PictureKind::Database, kPhoto,
+    art::addNamedPicture(QStringLiteral("db/GenteSos/Androide"), media::PictureKind::Database, kPhoto,
                            [] { return android(QColor(170, 176, 186), QColor(90, 200, 255), QStringLiteral("S.K102")); });
-    media::addNamedPicture(QStringLiteral("db/GenteSos/Androide2"), media::PictureKind::Database, kPhoto,
+    art::addNamedPicture(QStringLiteral("db/GenteSos/Androide2"), media::PictureKind::Database, kPhoto,
                            [] { return android(QColor(196, 164, 96), QColor(255, 110, 60), QStringLiteral("S.K101")); });
-    media::addNamedPicture(QStringLiteral("db/GenteSos/LugardoMorto"), media::PictureKind::Database, kPhoto,
+    art::addNamedPicture(QStringLiteral("db/GenteSos/LugardoMorto"), media::PictureKind::Database, kPhoto,
                            [] { return placeOfTheDead(); });
 }

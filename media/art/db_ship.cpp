@@ -1,8 +1,8 @@
 // Pictures of the ship's 22 modules (Nave.Imagem), shown by the station's shipyard and the repair
 // screen: each module drawn as the equipment it is, on a workshop backdrop with its name below.
 #include "media/art/ArtKit.h"
+#include "media/art/Drawings.h"
 #include "media/art/db_art.h"
-#include "media/Pictures.h"
 
 #include <cmath>
 #include <vector>
@@ -761,7 +761,7 @@ ORX_PICTURES(db_ship)
         const QString caption = QString::fromUtf8(m.caption);
         const QColor accent = m.accent;
         const Draw draw = m.draw;
-        media::addNamedPicture(QStringLiteral("db/Nave/") + QString::fromUtf8(m.key), media::PictureKind::Database, kModule,
+        art::addNamedPicture(QStringLiteral("db/Nave/") + QString::fromUtf8(m.key), media::PictureKind::Database, kModule,
                                [caption, accent, draw] { return moduleCard(caption, accent, draw); });
     }
 }

@@ -2,7 +2,7 @@
 // photos (Sondas), the camera views (ImagensCamera), the cosmos findings (InfoCosmo) and the
 // frames of the orbital view (Orbital1).
 #include "media/art/db_art.h"
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 
 #include <cmath>
 
@@ -678,7 +678,7 @@ ORX_PICTURES(db_space)
     using media::PictureKind;
     for (const char* b : {"SOL", "TERRA", "LUA", "JUPITER", "SATURNO", "TARSA", "VENUS", "URANO", "PLUTÃO", "NEPTUNO", "MERCURIO"}) {
         const QString name = QString::fromUtf8(b);
-        media::addNamedPicture(QStringLiteral("db/Sondas/") + name, PictureKind::Database, kLibrary,
+        art::addNamedPicture(QStringLiteral("db/Sondas/") + name, PictureKind::Database, kLibrary,
                                [name] { return paint(kLibrary, Qt::black, [&](QPainter& p) { libraryPhoto(p, name); }); });
     }
 
@@ -690,16 +690,16 @@ ORX_PICTURES(db_space)
     for (const auto& [key, target] : cameras) {
         const QString name = QString::fromUtf8(target);
         const int n = ++frameNo;
-        media::addNamedPicture(QStringLiteral("db/ImagensCamera/") + QString::fromUtf8(key), PictureKind::Database, kCamera,
+        art::addNamedPicture(QStringLiteral("db/ImagensCamera/") + QString::fromUtf8(key), PictureKind::Database, kCamera,
                                [name, n] { return cameraView(name, n, [&](QPainter& p, const QRectF& a) { planetCamera(p, a, name); }); });
     }
-    media::addNamedPicture(QStringLiteral("db/ImagensCamera/CameraORX"), PictureKind::Database, kCamera, [] {
+    art::addNamedPicture(QStringLiteral("db/ImagensCamera/CameraORX"), PictureKind::Database, kCamera, [] {
         return cameraView(QStringLiteral("ORX"), 11, [](QPainter& p, const QRectF& a) {
             planet(p, QPointF(a.center().x() + 60, a.bottom() + 160), 240, solarPlanet(QStringLiteral("Terra")));
             station(p, a.center() + QPointF(-10, -14), 54, 15);
         });
     });
-    media::addNamedPicture(QStringLiteral("db/ImagensCamera/CameraORX2"), PictureKind::Database, kCamera, [] {
+    art::addNamedPicture(QStringLiteral("db/ImagensCamera/CameraORX2"), PictureKind::Database, kCamera, [] {
         return cameraView(QStringLiteral("ORX - DOCA"), 12, [](QPainter& p, const QRectF& a) {
             planet(p, QPointF(a.left() - 40, a.bottom() + 120), 200, solarPlanet(QStringLiteral("Terra")));
             station(p, a.center() + QPointF(20, -6), 70, 40);
@@ -708,7 +708,7 @@ ORX_PICTURES(db_space)
             p.drawLine(a.center() + QPointF(-70, 44), a.center() + QPointF(0, 10));
         });
     });
-    media::addNamedPicture(QStringLiteral("db/ImagensCamera/CameraSatelite"), PictureKind::Database, kCamera, [] {
+    art::addNamedPicture(QStringLiteral("db/ImagensCamera/CameraSatelite"), PictureKind::Database, kCamera, [] {
         return cameraView(QStringLiteral("SATELITE Z5"), 13, [](QPainter& p, const QRectF& a) {
             planet(p, QPointF(a.right() - 40, a.bottom() - 30), 90, solarPlanet(QStringLiteral("Neptuno")));
             satellite(p, a.center() + QPointF(-20, -10), 70, -24, true);
@@ -725,12 +725,12 @@ ORX_PICTURES(db_space)
         const Scene s = scene;
         const bool stars = ref != 18;
         const uint32_t seed = 900 + ref;
-        media::addNamedPicture(QStringLiteral("db/InfoCosmo/%1").arg(ref), PictureKind::Database, kFinding,
+        art::addNamedPicture(QStringLiteral("db/InfoCosmo/%1").arg(ref), PictureKind::Database, kFinding,
                                [s, stars, seed] { return finding(seed, s, stars); });
     }
 
     constexpr int kFrames = 8;
     for (int f = 0; f < kFrames; ++f)
-        media::addNamedPicture(QStringLiteral("db/Orbital1/%1").arg(f + 1), PictureKind::Database, kOrbital,
+        art::addNamedPicture(QStringLiteral("db/Orbital1/%1").arg(f + 1), PictureKind::Database, kOrbital,
                                [f] { return orbitalFrame(f, kFrames); });
 }

@@ -1,7 +1,7 @@
 // Pictures of the station's 11 modules (ModulosORX.FotoMods), shown in the dock's construction
 // panel: each module drawn in orbit above the Earth, with what it does made visible.
 #include "media/art/db_art.h"
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 
 #include <cmath>
 
@@ -356,7 +356,7 @@ ORX_PICTURES(db_station)
         const QString name = QString::fromUtf8(key);
         const Draw d = draw;
         const uint32_t s = ++seed;
-        media::addNamedPicture(QStringLiteral("db/ModulosORX/") + name, media::PictureKind::Database, kStationModule,
+        art::addNamedPicture(QStringLiteral("db/ModulosORX/") + name, media::PictureKind::Database, kStationModule,
                                [name, d, s] { return inOrbit(name, s, d); });
     }
 }

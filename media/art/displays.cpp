@@ -10,7 +10,7 @@
 //   DispArtefactos/FundoArt                      440x320  alien glyph rings on deep violet
 //   Diario/Background                            600x450  white page, faint compass rose and ship
 //   DispFichaCmd/Background                      440x300  dark card with the station's crest
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -51,7 +51,7 @@ QImage stocksBackground()
 
 void addTab(const QString& tab, std::function<void(QPainter&)> glyph)
 {
-    media::addNamedPicture("DispDadosGerais/SSTabStocks/" + tab, PictureKind::Window, {20, 20},
+    art::addNamedPicture("DispDadosGerais/SSTabStocks/" + tab, PictureKind::Window, {20, 20},
                            [glyph] { return paint({20, 20}, Qt::transparent, glyph); });
 }
 
@@ -152,7 +152,7 @@ QImage cardBackground()
 
 ORX_PICTURES(displays)
 {
-    media::addNamedPicture("DispDadosGerais/Background", PictureKind::Window, {520, 380}, stocksBackground);
+    art::addNamedPicture("DispDadosGerais/Background", PictureKind::Window, {520, 380}, stocksBackground);
     addTab("Operacionais", [](QPainter& p) {
         p.setPen(QPen(QColor(40, 40, 50), 1));
         p.setBrush(QColor(190, 200, 215));
@@ -191,7 +191,8 @@ ORX_PICTURES(displays)
         p.drawEllipse(QPointF(13, 13), 3, 2.2);
     });
     addTab("Diversos", [](QPainter& p) { crate(p, QRectF(2, 3, 16, 15), QColor(200, 150, 90)); });
-    media::addNamedPicture("DispArtefactos/FundoArt", PictureKind::Window, {440, 320}, artefactsBackground);
-    media::addNamedPicture("Diario/Background", PictureKind::Window, {600, 450}, diaryBackground);
-    media::addNamedPicture("DispFichaCmd/Background", PictureKind::Window, {440, 300}, cardBackground);
+    art::addNamedPicture("DispArtefactos/FundoArt", PictureKind::Window, {440, 320}, artefactsBackground);
+    art::alsoShownAt("DispArtefactos/FundoArt", {440, 326});
+    art::addNamedPicture("Diario/Background", PictureKind::Window, {600, 450}, diaryBackground);
+    art::addNamedPicture("DispFichaCmd/Background", PictureKind::Window, {440, 300}, cardBackground);
 }

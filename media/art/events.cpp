@@ -8,7 +8,7 @@
 //   1257 medical module in danger            1258 navigation (CPU2) in danger
 //   1259 a module sabotaged                  1265 hacker attack
 //   1266 new data from the cosmos            1428 force field detected
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -415,5 +415,5 @@ QImage effect(int id) {
 
 ORX_PICTURES(events) {
     for (int id : {1235, 1251, 1253, 1254, 1255, 1256, 1257, 1258, 1259, 1265, 1266, 1428})
-        media::addPicture(id, PictureKind::Bitmap, {EW, EH}, [id] { return effect(id); });
+        art::addPicture(id, PictureKind::Bitmap, {EW, EH}, [id] { return effect(id); });
 }

@@ -19,7 +19,7 @@
 //   RotasNavegacao/SSPanelJogoPerdido 420x180  a dead, drifting ship in red dusk; calm middle
 //                                         band for the caption
 //   RotasNavegacao/ImgCapsula     21x23   lost capsule (transparent round it)
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -158,17 +158,17 @@ QImage lostPanel()
 
 ORX_PICTURES(flight)
 {
-    media::addNamedPicture("RotasNavegacao/ImageGrelha", PictureKind::Window, {800, 480}, sectorTerra);
-    media::addNamedPicture("RotasNavegacao/Rodape", PictureKind::Window, {798, 179}, footer);
-    media::addNamedPicture("RotasNavegacao/PicBaseTab", PictureKind::Window, {256, 196}, footerFrame);
-    media::addNamedPicture("RotasNavegacao/PictureClip1", PictureKind::Window, {582, 420}, designStrip);
-    media::addNamedPicture("RotasNavegacao/ImagePC", PictureKind::Window, {32, 32}, [] {
+    art::addNamedPicture("RotasNavegacao/ImageGrelha", PictureKind::Window, {800, 480}, sectorTerra);
+    art::addNamedPicture("RotasNavegacao/Rodape", PictureKind::Window, {798, 179}, footer);
+    art::addNamedPicture("RotasNavegacao/PicBaseTab", PictureKind::Window, {256, 196}, footerFrame);
+    art::addNamedPicture("RotasNavegacao/PictureClip1", PictureKind::Window, {582, 420}, designStrip);
+    art::addNamedPicture("RotasNavegacao/ImagePC", PictureKind::Window, {32, 32}, [] {
         return paint({32, 32}, Qt::transparent, [](QPainter& p) {
             glow(p, QPointF(16, 16), 16, QColor(255, 200, 80, 90));
             platform(p, QPointF(16, 17), 30);
         });
     });
-    media::addNamedPicture("RotasNavegacao/ORX", PictureKind::Window, {40, 40}, [] {
+    art::addNamedPicture("RotasNavegacao/ORX", PictureKind::Window, {40, 40}, [] {
         return paint({40, 40}, Qt::transparent, [](QPainter& p) { station(p, QPointF(20, 20), 12, 10); });
     });
     const struct {
@@ -181,11 +181,11 @@ ORX_PICTURES(flight)
     for (const auto& l : leds) {
         QColor c = l.colour;
         double lv = l.level;
-        media::addNamedPicture(l.name, PictureKind::Window, {15, 15},
+        art::addNamedPicture(l.name, PictureKind::Window, {15, 15},
                                [c, lv] { return paint({15, 15}, Qt::black, [&](QPainter& p) { led(p, QRectF(0, 0, 15, 15), c, lv); }); });
     }
-    media::addNamedPicture("RotasNavegacao/SSPanelJogoPerdido", PictureKind::Window, {420, 180}, lostPanel);
-    media::addNamedPicture("RotasNavegacao/ImgCapsula", PictureKind::Window, {21, 23}, [] {
+    art::addNamedPicture("RotasNavegacao/SSPanelJogoPerdido", PictureKind::Window, {420, 180}, lostPanel);
+    art::addNamedPicture("RotasNavegacao/ImgCapsula", PictureKind::Window, {21, 23}, [] {
         return paint({21, 23}, Qt::transparent, [](QPainter& p) {
             glow(p, QPointF(10.5, 11.5), 11, QColor(255, 200, 90, 110));
             canister(p, QPointF(10.5, 11.5), 18, -60, 30);

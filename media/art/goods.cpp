@@ -12,7 +12,7 @@
 // Bitmaps, effect pictures (85x86 each):
 //   83 trading platform detected   1242 radioactive container   1262 glowing artefact
 //   1264 euro note
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -768,6 +768,9 @@ ORX_PICTURES(goods)
 {
     const int goodsIds[] = {85, 86, 87, 88, 89, 90, 91, 1227, 1228, 1229, 1230, 1231, 1232, 1233, 1234, 1248,
                             1252, 1299, 1300, 1301, 1302, 1303, 1304, 1305, 1306, 1307, 1308, 1309, 1310, 1311, 1312, 1313};
-    for (int id : goodsIds) media::addPicture(id, PictureKind::Bitmap, {G, G}, [id] { return good(id); });
-    for (int id : {83, 1242, 1262, 1264}) media::addPicture(id, PictureKind::Bitmap, {EW, EH}, [id] { return effect(id); });
+    for (int id : goodsIds) {
+        art::addPicture(id, PictureKind::Bitmap, {G, G}, [id] { return good(id); });
+        art::alsoShownAt(id, {68, 68});  // the stock display's photo of the good under the pointer
+    }
+    for (int id : {83, 1242, 1262, 1264}) art::addPicture(id, PictureKind::Bitmap, {EW, EH}, [id] { return effect(id); });
 }

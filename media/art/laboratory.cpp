@@ -5,7 +5,7 @@
 //                                                tubes and a faint double helix
 //   VacinasDescobertas/BotPesqVacinas   129x40   a microscope over a culture dish (start research)
 //   VacinasDescobertas/BotVacinar       129x40   a syringe with a green drop (vaccinate)
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -156,7 +156,7 @@ QImage syringe() {
 }  // namespace
 
 ORX_PICTURES(laboratory) {
-    media::addNamedPicture("VacinasDescobertas/Background", PictureKind::Window, {509, 91}, background);
-    media::addNamedPicture("VacinasDescobertas/BotPesqVacinas", PictureKind::Window, {129, 40}, microscope);
-    media::addNamedPicture("VacinasDescobertas/BotVacinar", PictureKind::Window, {129, 40}, syringe);
+    art::addNamedPicture("VacinasDescobertas/Background", PictureKind::Window, {509, 91}, background);
+    art::addNamedPicture("VacinasDescobertas/BotPesqVacinas", PictureKind::Window, {129, 40}, microscope);
+    art::addNamedPicture("VacinasDescobertas/BotVacinar", PictureKind::Window, {129, 40}, syringe);
 }

@@ -4,7 +4,7 @@
 //   MenuInicial/ImageLogoORX            352x260  title: the station over a blue planet, "ORX Via-Tarsa"
 //   MenuInicial/SSPanelDadosComandante  504x400  enrolment card background (pale, for dark text)
 //   MenuInicial/CmdFoto2                 96x96   default commander portrait (stored as the photo)
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QFontMetricsF>
@@ -97,9 +97,10 @@ QImage enrolmentCard()
 
 ORX_PICTURES(menu)
 {
-    media::addNamedPicture("MenuInicial/ImageLogoORX", PictureKind::Window, {352, 260}, titlePicture);
-    media::addNamedPicture("MenuInicial/SSPanelDadosComandante", PictureKind::Window, {504, 400}, enrolmentCard);
-    media::addNamedPicture("MenuInicial/CmdFoto2", PictureKind::Window, {96, 96}, [] {
+    art::addNamedPicture("MenuInicial/ImageLogoORX", PictureKind::Window, {352, 260}, titlePicture);
+    art::addNamedPicture("MenuInicial/SSPanelDadosComandante", PictureKind::Window, {504, 400}, enrolmentCard);
+    art::alsoShownAt("MenuInicial/SSPanelDadosComandante", {364, 554});  // stretched over the enrolment panel
+    art::addNamedPicture("MenuInicial/CmdFoto2", PictureKind::Window, {96, 96}, [] {
         FaceParams f;
         f.skin = QColor(226, 182, 148);
         f.hair = QColor(70, 50, 35);
@@ -113,4 +114,7 @@ ORX_PICTURES(menu)
         f.background = QColor(60, 75, 110);
         return portraitImage({96, 96}, f);
     });
+    // the photo chooser's preview, and the card's photo once the default is taken
+    art::alsoShownAt("MenuInicial/CmdFoto2", {88, 88});
+    art::alsoShownAt("MenuInicial/CmdFoto2", {92, 92});
 }

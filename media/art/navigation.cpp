@@ -32,7 +32,7 @@
 //   BotActiveP1234 40x30 ignition; BofFechaPanelVelP 40x30 close
 //   SSPanelGuardaEnigmas 164x104  the steering bay: a compass rose under the cross of controls
 //   SSPanelVelP 140x196           the speed panel: a dark bay with a gauge's arc beside the list
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -48,15 +48,15 @@ const QSize kEffect(85, 86);
 const QPointF kC(16, 16);
 
 void addIcon(int id, std::function<void(QPainter&)> draw) {
-    media::addPicture(id, PictureKind::Icon, kIcon, [draw] { return paint(kIcon, Qt::transparent, draw); });
+    art::addPicture(id, PictureKind::Icon, kIcon, [draw] { return paint(kIcon, Qt::transparent, draw); });
 }
 void addWindow(const char* control, QSize size, std::function<QImage()> draw) {
-    media::addNamedPicture(QStringLiteral("RotasNavegacao/") + QLatin1String(control), PictureKind::Window, size,
+    art::addNamedPicture(QStringLiteral("RotasNavegacao/") + QLatin1String(control), PictureKind::Window, size,
                            std::move(draw));
 }
 // A window picture that is one of the icons.
 void addWindowIcon(const char* control, int icon) {
-    addWindow(control, kIcon, [icon] { return media::pictureImage(icon); });
+    addWindow(control, kIcon, [icon] { return art::drawnPicture(icon); });
 }
 
 // ---- the ship ------------------------------------------------------------------------------
@@ -432,7 +432,7 @@ ORX_PICTURES(navigation) {
     for (int k = 0; k < 2; ++k) addIcon(892 + k, [k](QPainter& p) { cosmicDust(p, kC, 14, k); });
 
     for (int k = 0; k < 10; ++k)
-        media::addPicture(1000 + k, PictureKind::Bitmap, kEffect, [k] { return explosion(k); });
+        art::addPicture(1000 + k, PictureKind::Bitmap, kEffect, [k] { return explosion(k); });
 
     const struct {
         int id;
@@ -446,7 +446,7 @@ ORX_PICTURES(navigation) {
         {1031, AsteroidKind::Extractable, "EXTRACÇÃO", QColor(110, 200, 255)},
     };
     for (const auto& a : rochas)
-        media::addPicture(a.id, PictureKind::Bitmap, kEffect, [a] {
+        art::addPicture(a.id, PictureKind::Bitmap, kEffect, [a] {
             return effectPicture(uint32_t(a.id), a.tint, QString::fromUtf8(a.legenda),
                                  [a](QPainter& p, QPointF c) { asteroidOf(p, c, 26, a.kind, 10); });
         });
@@ -490,7 +490,7 @@ ORX_PICTURES(navigation) {
          [](QPainter& p, QPointF c) { survivalKit(p, QRectF(c.x() - 22, c.y() - 20, 44, 40)); }},
     };
     for (const auto& e : efeitos)
-        media::addPicture(e.id, PictureKind::Bitmap, kEffect,
+        art::addPicture(e.id, PictureKind::Bitmap, kEffect,
                           [e] { return effectPicture(uint32_t(e.id), e.tint, QString::fromUtf8(e.legenda), e.draw); });
 
     // The objects' own pictures.

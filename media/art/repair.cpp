@@ -11,7 +11,7 @@
 //   ReparaNave/Chekagem         66x20   scanner sweep        ReparaNave/BotArea3   66x20  technicians
 //   ReparaNave/BotUpgrade       66x20   cargo hold, arrow up ReparaNave/BotDispDados 35x20 crate
 //   ReparaNave/DesactivaArea4   84x19   back to the bridge
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 #include "media/art/db_art.h"
 
@@ -325,9 +325,9 @@ QImage modulePicture(const ModulePicture& m)
 
 ORX_PICTURES(repair)
 {
-    media::addNamedPicture(QStringLiteral("ReparaNave/Background"), PictureKind::Window, kBay, bay);
+    art::addNamedPicture(QStringLiteral("ReparaNave/Background"), PictureKind::Window, kBay, bay);
     const auto face = [](const char* name, QSize s, std::function<void(QPainter&, const QRectF&)> glyph) {
-        media::addNamedPicture(QStringLiteral("ReparaNave/") + QLatin1String(name), PictureKind::Window, s,
+        art::addNamedPicture(QStringLiteral("ReparaNave/") + QLatin1String(name), PictureKind::Window, s,
                                [s, glyph] { return glyphFace(s, kFace, glyph); });
     };
     face("Chekagem", {66, 20}, sweep);
@@ -338,5 +338,5 @@ ORX_PICTURES(repair)
     });
     face("DesactivaArea4", {84, 19}, backToBridge);
     for (const ModulePicture& m : kModules)
-        media::addPicture(m.id, PictureKind::Bitmap, kModulePicture, [m] { return modulePicture(m); });
+        art::addPicture(m.id, PictureKind::Bitmap, kModulePicture, [m] { return modulePicture(m); });
 }

@@ -8,7 +8,7 @@
 //   RotasNavegacao/BotInfoResg            48x32  who is aboard the ship in distress
 //   RotasNavegacao/BotResgate             48x32  take the survivor aboard
 //   RotasNavegacao/BotFechaPainelResgate  24x24  close cross
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 #include "media/art/db_people.h"
 
@@ -72,7 +72,7 @@ QImage vessa()
 
 void addGlyph(const QString& name, QSize size, QColor face, std::function<void(QPainter&, const QRectF&)> glyph)
 {
-    media::addNamedPicture(name, PictureKind::Window, size, [size, face, glyph] { return glyphFace(size, face, glyph); });
+    art::addNamedPicture(name, PictureKind::Window, size, [size, face, glyph] { return glyphFace(size, face, glyph); });
 }
 
 }  // namespace
@@ -81,9 +81,10 @@ ORX_PICTURES(rescue)
 {
     for (const auto& s : kSobreviventes) {
         const FaceParams f = specialistFace(QString::fromUtf8(s.nome));
-        media::addPicture(s.id, PictureKind::Bitmap, kFoto, [f] { return portraitImage(kFoto, f); });
+        art::addPicture(s.id, PictureKind::Bitmap, kFoto, [f] { return portraitImage(kFoto, f); });
     }
-    media::addPicture(315, PictureKind::Bitmap, kFoto, [] { return vessa(); });
+    art::addPicture(315, PictureKind::Bitmap, kFoto, [] { return vessa(); });
+    art::alsoShownAt(315, {90, 90});  // the rescue panel's FotoResgatado
 
     addGlyph(QStringLiteral("RotasNavegacao/BotInfoResg"), {48, 32}, QColor(110, 80, 30), [](QPainter& p, const QRectF& r) {
         otherShip(p, QPointF(r.left() + r.width() * 0.4, r.center().y()), r.width() * 0.6, 180, QColor(170, 160, 150));
@@ -99,6 +100,6 @@ ORX_PICTURES(rescue)
         ship(p, QPointF(r.right() - r.width() * 0.15, r.center().y()), r.width() * 0.3, 180, QColor(200, 205, 215), false);
     });
     // the same close cross as the station-messages panel's
-    media::addNamedPicture(QStringLiteral("RotasNavegacao/BotFechaPainelResgate"), PictureKind::Window, {24, 24},
-                           [] { return media::namedPictureImage(QStringLiteral("RotasNavegacao/FechaSSPanelChaves")); });
+    art::addNamedPicture(QStringLiteral("RotasNavegacao/BotFechaPainelResgate"), PictureKind::Window, {24, 24},
+                           [] { return art::drawnNamedPicture(QStringLiteral("RotasNavegacao/FechaSSPanelChaves")); });
 }

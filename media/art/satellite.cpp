@@ -26,7 +26,7 @@
 //   ReparaSatelitePuzzle1/Picture5     32x32   spare, type 3: trimmer
 //   ReparaSatelitePuzzle1/Picture2    304x184  the satellite over the planet
 // (The two button faces, SSCommand1 and SSCommand2, are in buttons.cpp.)
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -42,7 +42,7 @@ const QColor kTray(40, 44, 52);
 
 void add(const QString& control, QSize size, QColor fill, std::function<void(QPainter&, const QRectF&)> draw)
 {
-    media::addNamedPicture(kForm + control, PictureKind::Window, size, [size, fill, draw] {
+    art::addNamedPicture(kForm + control, PictureKind::Window, size, [size, fill, draw] {
         return paint(size, fill, [&](QPainter& p) { draw(p, QRectF(0, 0, size.width(), size.height())); });
     });
 }
@@ -274,5 +274,5 @@ ORX_PICTURES(satellite)
         p.setPen(QPen(QColor(40, 40, 50), 1.5));
         p.drawLine(QPointF(13, 13), QPointF(19, 18));
     });
-    media::addNamedPicture(kForm + "Picture2", PictureKind::Window, {304, 184}, satellitePicture);
+    art::addNamedPicture(kForm + "Picture2", PictureKind::Window, {304, 184}, satellitePicture);
 }

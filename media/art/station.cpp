@@ -21,7 +21,7 @@
 //   ConstrucaoORX/FechaIConstroiMod   60x14   "Fecha"      (and BotFechaCompras, BotFechaReabastece)
 //   ConstrucaoORX/BotDesc<Res>        60x14   "Descarga"   (BotDescOxigenio, BotDescAgua, BotDescVitaminas)
 //   ConstrucaoORX/BotCompra<Item>     38x12   "Compra"     (the 22 buy buttons)
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -445,7 +445,7 @@ QImage thumbnail(int n)
 
 void words(const QString& control, QSize size, const QString& text, QColor face = kFace, bool condensed = false)
 {
-    media::addNamedPicture(QStringLiteral("ConstrucaoORX/") + control, PictureKind::Window, size,
+    art::addNamedPicture(QStringLiteral("ConstrucaoORX/") + control, PictureKind::Window, size,
                            [size, text, face, condensed] {
                                return wordFace(size, text, kLetters, face, condensed ? narrow(13, true) : sans(11, true));
                            });
@@ -457,20 +457,20 @@ ORX_PICTURES(station)
 {
     for (int f = 0; f < 19; ++f) {
         const int id = f <= 12 ? 1044 + f : 1148 + f;   // 1044..1056, then 1161..1166
-        media::addPicture(id, PictureKind::Bitmap, {445, 415}, [f] { return dockView(f); });
+        art::addPicture(id, PictureKind::Bitmap, {445, 415}, [f] { return dockView(f); });
     }
-    media::addNamedPicture("ConstrucaoORX/ImgMovORX", PictureKind::Window, {445, 415}, [] { return dockView(-1); });
-    media::addNamedPicture("ConstrucaoORX/ImageConstrucao", PictureKind::Window, {626, 457}, background);
-    media::addNamedPicture("ConstrucaoORX/PainelModular", PictureKind::Window, {519, 117}, moduleStrip);
-    media::addNamedPicture("ConstrucaoORX/ImgFundoModORX", PictureKind::Window, {153, 353}, listCover);
+    art::addNamedPicture("ConstrucaoORX/ImgMovORX", PictureKind::Window, {445, 415}, [] { return dockView(-1); });
+    art::addNamedPicture("ConstrucaoORX/ImageConstrucao", PictureKind::Window, {626, 457}, background);
+    art::addNamedPicture("ConstrucaoORX/PainelModular", PictureKind::Window, {519, 117}, moduleStrip);
+    art::addNamedPicture("ConstrucaoORX/ImgFundoModORX", PictureKind::Window, {153, 353}, listCover);
 
     const char* thumbs[] = {"ImageDocaExp", "ImageDocaGE", "ImageDocaLab", "ImageDocaRecicla", "ImageDocaHabitat",
                             "ImageDocaMed", "ImageDocaPT", "ImageDocaSG", "ImageDocaRob", "ImageDocaPS", "ImageDocaSA"};
     for (int n = 1; n <= 11; ++n)
-        media::addNamedPicture(QStringLiteral("ConstrucaoORX/") + thumbs[n - 1], PictureKind::Window, {57, 54},
+        art::addNamedPicture(QStringLiteral("ConstrucaoORX/") + thumbs[n - 1], PictureKind::Window, {57, 54},
                                [n] { return thumbnail(n); });
 
-    media::addNamedPicture("ConstrucaoORX/Icone", PictureKind::Icon, {32, 32}, [] {
+    art::addNamedPicture("ConstrucaoORX/Icone", PictureKind::Icon, {32, 32}, [] {
         return paint({32, 32}, Qt::transparent, [](QPainter& p) { station(p, QPointF(16, 16), 10, 20, true); });
     });
 

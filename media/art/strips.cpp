@@ -11,7 +11,7 @@
 //   1443 cosmic portal jump: the warp tunnel             1446 a galaxy being born
 //   1448 the five reserve gauges rising and falling      1451 the clock creeping towards lunch
 //   1452 a canister turning
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -356,7 +356,7 @@ ORX_PICTURES(strips)
 {
     const int ids[] = {1429, 1430, 1431, 1432, 1434, 1435, 1436, 1437, 1438, 1439, 1440, 1441, 1443, 1446, 1448, 1451, 1452};
     for (int id : ids)
-        media::addPicture(id, PictureKind::Strip, {kCell.width() * 3, kCell.height() * 3}, [id] {
+        art::addPicture(id, PictureKind::Strip, {kCell.width() * 3, kCell.height() * 3}, [id] {
             return strip3x3(kCell, [id](QPainter& p, const QRectF& c, int k) { drawCell(p, id, c, k); });
         });
 }

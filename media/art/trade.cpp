@@ -19,7 +19,7 @@
 //                                            Engenharia, Robotica, Habitat (the kit on a plinth)
 //   BasesEspaciais/FotoGestor        86x86   the platform's manager
 //   BasesEspaciais/SSTab1/<tab>      20x20   tab headers, the same as the ship's stock window's
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -230,7 +230,7 @@ QImage moduleIcon(int kit)
         p.setPen(QPen(QColor(40, 50, 60), 1));
         p.setBrush(ramp(QPointF(0, 52), QPointF(0, 62), QColor(170, 176, 186), QColor(110, 116, 128), QColor(50, 54, 62)));
         p.drawEllipse(QRectF(8, 50, 48, 12));
-        p.drawImage(QRectF(12, 4, 40, 40), media::pictureImage(kit));
+        p.drawImage(QRectF(12, 4, 40, 40), art::drawnPicture(kit));
         p.setPen(QPen(QColor(120, 200, 255), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
@@ -257,7 +257,7 @@ QImage manager()
 
 void face(const char* control, QSize size, const QString& words, QColor colour)
 {
-    media::addNamedPicture(QStringLiteral("BasesEspaciais/") + QLatin1String(control), PictureKind::Window, size,
+    art::addNamedPicture(QStringLiteral("BasesEspaciais/") + QLatin1String(control), PictureKind::Window, size,
                            [size, words, colour] {
                                return wordFace(size, words, QColor(255, 240, 190), colour, sans(12, true));
                            });
@@ -268,17 +268,17 @@ void face(const char* control, QSize size, const QString& words, QColor colour)
 ORX_PICTURES(trade)
 {
     for (int i = 0; i < 6; ++i)
-        media::addPicture(1460 + i, PictureKind::Bitmap, kScreen, [i] { return platformScene(i); });
+        art::addPicture(1460 + i, PictureKind::Bitmap, kScreen, [i] { return platformScene(i); });
     const int counts[] = {1, 2, 6, 8, 10};
     for (int i = 0; i < 5; ++i)
-        media::addPicture(1466 + i, PictureKind::Bitmap, {295, 72}, [n = counts[i]] { return merchants(n); });
+        art::addPicture(1466 + i, PictureKind::Bitmap, {295, 72}, [n = counts[i]] { return merchants(n); });
 
-    media::addNamedPicture("OpenPc/ImageOpBase", PictureKind::Window, {300, 180}, promptPicture);
-    media::addNamedPicture("BasesEspaciais/PictureClip1", PictureKind::Window, {909, 756},
+    art::addNamedPicture("OpenPc/ImageOpBase", PictureKind::Window, {300, 180}, promptPicture);
+    art::addNamedPicture("BasesEspaciais/PictureClip1", PictureKind::Window, {909, 756},
                            [] { return strip3x3({303, 252}, dockingCell); });
-    media::addNamedPicture("BasesEspaciais/Pic2Base", PictureKind::Window, {376, 378}, lowerPanel);
-    media::addNamedPicture("BasesEspaciais/ImagePcShips", PictureKind::Window, {295, 72}, emptyDock);
-    media::addNamedPicture("BasesEspaciais/FotoGestor", PictureKind::Window, {86, 86}, manager);
+    art::addNamedPicture("BasesEspaciais/Pic2Base", PictureKind::Window, {376, 378}, lowerPanel);
+    art::addNamedPicture("BasesEspaciais/ImagePcShips", PictureKind::Window, {295, 72}, emptyDock);
+    art::addNamedPicture("BasesEspaciais/FotoGestor", PictureKind::Window, {86, 86}, manager);
 
     face("Compra", {72, 30}, QStringLiteral("Compra"), QColor(30, 100, 50));
     face("Vender", {72, 30}, QStringLiteral("Vender"), QColor(120, 70, 20));
@@ -290,12 +290,12 @@ ORX_PICTURES(trade)
         {"Geradores", 87}, {"Escudos", 89}, {"Depositos", 90}, {"Engenharia", 85}, {"Robotica", 86}, {"Habitat", 88},
     };
     for (const auto& m : modules)
-        media::addNamedPicture(QStringLiteral("BasesEspaciais/") + QLatin1String(m.name), PictureKind::Window, {64, 64},
+        art::addNamedPicture(QStringLiteral("BasesEspaciais/") + QLatin1String(m.name), PictureKind::Window, {64, 64},
                                [kit = m.kit] { return moduleIcon(kit); });
 
     for (const char* tab : {"Operacionais", "Recursos", "Suporte Tecnico", "Lazer", "Diversos"})
-        media::addNamedPicture(QStringLiteral("BasesEspaciais/SSTab1/") + QLatin1String(tab), PictureKind::Window,
+        art::addNamedPicture(QStringLiteral("BasesEspaciais/SSTab1/") + QLatin1String(tab), PictureKind::Window,
                                {20, 20}, [t = QString::fromLatin1(tab)] {
-                                   return media::namedPictureImage(QStringLiteral("DispDadosGerais/SSTabStocks/") + t);
+                                   return art::drawnNamedPicture(QStringLiteral("DispDadosGerais/SSTabStocks/") + t);
                                });
 }

@@ -27,7 +27,7 @@
 //   DispNaveCmd2/ImageFoto           92x94    a photo not yet received (static)
 //   DispNaveCmd2/FotoGustavo, FotoIolanda, FotoGervasio, FotoYasmina  92x94  the commanders
 //   DispNaveCmd2/ImageNave           104x72   the other commander's ship
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -439,22 +439,22 @@ QImage otherShipPicture() {
 }
 
 void contactFace(const char* control, QSize size, const QString& words, QColor colour) {
-    media::addNamedPicture(
+    art::addNamedPicture(
         QStringLiteral("DispNaveCmd2/") + QLatin1String(control), PictureKind::Window, size,
         [size, words, colour] { return wordFace(size, words, QColor(255, 240, 190), colour, sans(11, true)); });
 }
 
 void reuse(const char* name, const char* from, QSize size) {
-    media::addNamedPicture(QString::fromUtf8(name), PictureKind::Window, size,
-                           [f = QString::fromUtf8(from)] { return media::namedPictureImage(f); });
+    art::addNamedPicture(QString::fromUtf8(name), PictureKind::Window, size,
+                           [f = QString::fromUtf8(from)] { return art::drawnNamedPicture(f); });
 }
 
 }  // namespace
 
 ORX_PICTURES(trade_windows) {
-    media::addNamedPicture("PClist/ImageBase", PictureKind::Window, {791, 572}, viewerBackground);
-    media::addNamedPicture("PClist/ImageOff", PictureKind::Window, {612, 116}, viewerShutter);
-    media::addNamedPicture("PClist/PainelOff", PictureKind::Window, {303, 252}, itemStandby);
+    art::addNamedPicture("PClist/ImageBase", PictureKind::Window, {791, 572}, viewerBackground);
+    art::addNamedPicture("PClist/ImageOff", PictureKind::Window, {612, 116}, viewerShutter);
+    art::addNamedPicture("PClist/PainelOff", PictureKind::Window, {303, 252}, itemStandby);
     reuse("PClist/Pic2Base", "BasesEspaciais/Pic2Base", {376, 378});
     reuse("PClist/FotoGestor", "BasesEspaciais/FotoGestor", {86, 86});
     reuse("PClist/Sair", "BasesEspaciais/Sair", {47, 30});
@@ -462,37 +462,37 @@ ORX_PICTURES(trade_windows) {
         reuse((QByteArray("PClist/SSTab1/") + tab).constData(),
               (QByteArray("BasesEspaciais/SSTab1/") + tab).constData(), {20, 20});
 
-    media::addNamedPicture("eCommerce/Background", PictureKind::Window, {560, 432}, netBackground);
-    media::addNamedPicture("eCommerce/BotActivaInf", PictureKind::Window, {44, 44}, revealFace);
-    media::addNamedPicture("eCommerce/VendeNetInfo", PictureKind::Window, {44, 44}, sellFace);
-    media::addNamedPicture("eCommerce/BotGuardaInf", PictureKind::Window, {44, 44}, saveFace);
-    media::addNamedPicture("eCommerce/BotAceitar", PictureKind::Window, {40, 40}, tickFace);
-    media::addNamedPicture("eCommerce/BotRegeitar", PictureKind::Window, {40, 40}, crossFace);
-    media::addNamedPicture("eCommerce/BotMaisOfertas", PictureKind::Window, {40, 40}, moreFace);
-    media::addNamedPicture("eCommerce/SSPanelComercial", PictureKind::Window, {348, 152}, buyersPanel);
+    art::addNamedPicture("eCommerce/Background", PictureKind::Window, {560, 432}, netBackground);
+    art::addNamedPicture("eCommerce/BotActivaInf", PictureKind::Window, {44, 44}, revealFace);
+    art::addNamedPicture("eCommerce/VendeNetInfo", PictureKind::Window, {44, 44}, sellFace);
+    art::addNamedPicture("eCommerce/BotGuardaInf", PictureKind::Window, {44, 44}, saveFace);
+    art::addNamedPicture("eCommerce/BotAceitar", PictureKind::Window, {40, 40}, tickFace);
+    art::addNamedPicture("eCommerce/BotRegeitar", PictureKind::Window, {40, 40}, crossFace);
+    art::addNamedPicture("eCommerce/BotMaisOfertas", PictureKind::Window, {40, 40}, moreFace);
+    art::addNamedPicture("eCommerce/SSPanelComercial", PictureKind::Window, {348, 152}, buyersPanel);
 
-    media::addNamedPicture("Upgrades/Background", PictureKind::Window, {416, 324}, holdBackground);
+    art::addNamedPicture("Upgrades/Background", PictureKind::Window, {416, 324}, holdBackground);
 
-    media::addNamedPicture("InstModPC/Background", PictureKind::Window, {470, 313}, installationBackground);
-    media::addNamedPicture("InstModPC/PictureClip1", PictureKind::Window, {888, 804}, [] {
+    art::addNamedPicture("InstModPC/Background", PictureKind::Window, {470, 313}, installationBackground);
+    art::addNamedPicture("InstModPC/PictureClip1", PictureKind::Window, {888, 804}, [] {
         return strip3x3({296, 268}, installationCell);
     });
-    media::addNamedPicture("InstModPC/Pack1", PictureKind::Window, {64, 64}, [] { return media::pictureImage(85); });
-    media::addNamedPicture("InstModPC/Pack1.DragIcon", PictureKind::Icon, {32, 32}, dragIcon);
+    art::addNamedPicture("InstModPC/Pack1", PictureKind::Window, {64, 64}, [] { return art::drawnPicture(85); });
+    art::addNamedPicture("InstModPC/Pack1.DragIcon", PictureKind::Icon, {32, 32}, dragIcon);
 
-    media::addNamedPicture("DispNaveCmd2/Background", PictureKind::Window, {792, 573}, contactBackground);
+    art::addNamedPicture("DispNaveCmd2/Background", PictureKind::Window, {792, 573}, contactBackground);
     contactFace("BotContactar", {164, 19}, QStringLiteral("Contactar Cmd."), QColor(28, 52, 86));
     contactFace("BotFimContacto", {164, 19}, QStringLiteral("Fim de Contacto"), QColor(120, 30, 28));
     contactFace("BotComprar", {84, 19}, QStringLiteral("Comprar"), QColor(30, 100, 50));
     contactFace("BotVender", {84, 19}, QStringLiteral("Vender"), QColor(120, 70, 20));
     contactFace("BotFichaCmd", {36, 19}, QStringLiteral("Cmd."), QColor(28, 52, 86));
     contactFace("BotVerStk", {36, 19}, QStringLiteral("STK"), QColor(28, 52, 86));
-    media::addNamedPicture("DispNaveCmd2/ImageFoto", PictureKind::Window, {92, 94}, noPhoto);
+    art::addNamedPicture("DispNaveCmd2/ImageFoto", PictureKind::Window, {92, 94}, noPhoto);
     const char* fotos[] = {"DispNaveCmd2/FotoGustavo", "DispNaveCmd2/FotoIolanda", "DispNaveCmd2/FotoGervasio",
                            "DispNaveCmd2/FotoYasmina"};
     for (int i = 0; i < 4; ++i)
-        media::addNamedPicture(fotos[i], PictureKind::Window, {92, 94}, [i] {
+        art::addNamedPicture(fotos[i], PictureKind::Window, {92, 94}, [i] {
             return portraitImage({92, 94}, commander(i));
         });
-    media::addNamedPicture("DispNaveCmd2/ImageNave", PictureKind::Window, {104, 72}, otherShipPicture);
+    art::addNamedPicture("DispNaveCmd2/ImageNave", PictureKind::Window, {104, 72}, otherShipPicture);
 }

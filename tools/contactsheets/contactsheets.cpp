@@ -1,5 +1,6 @@
 // Writes the contact sheets: one PNG page per picture family with every picture, its ID or
-// name and its size; sounds.txt listing every sound with its length; sounds.png their shapes.
+// name and its size (then the sizes screens stretch it to); sounds.txt listing every sound with
+// its length; sounds.png their shapes. The pictures are those the program carries.
 //   orx_contactsheets OUTDIR [MUSICFILE...]
 #include "media/Pictures.h"
 #include "media/Sounds.h"
@@ -34,6 +35,7 @@ struct Item {
     QString label;
     QImage image;
     media::PictureInfo info;
+    QList<QSize> shownAt;  // the other sizes it is carried at
 };
 
 void drawChecker(QPainter& p, const QRect& r)
@@ -79,6 +81,7 @@ void writePage(const QString& path, const QString& title, const QList<Item>& ite
         QString size = QString("%1x%2 %3").arg(it.info.size.width()).arg(it.info.size.height()).arg(kindName(it.info.kind));
         if (!it.image.isNull() && it.image.size() != it.info.size)
             size += QString(" (drawn %1x%2)").arg(it.image.width()).arg(it.image.height());
+        for (QSize s : it.shownAt) size += QString(", %1x%2").arg(s.width()).arg(s.height());
         p.drawText(QRect(cell.left() + 6, box.bottom() + 3, kCellW - 12, 18), Qt::AlignLeft | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(it.label, Qt::ElideMiddle, kCellW - 12));
         p.setPen(QColor(170, 170, 180));
@@ -113,11 +116,11 @@ int main(int argc, char** argv)
     for (int id : media::pictureIds()) {
         auto info = media::pictureInfo(id);
         families[info.family.isEmpty() ? "sem_familia" : info.family].append(
-            Item{QString("ID %1").arg(id), media::pictureImage(id), info});
+            Item{QString("ID %1").arg(id), media::pictureImage(id), info, media::pictureShownSizes(id)});
     }
     for (const QString& name : media::pictureNames()) {
         auto info = media::namedPictureInfo(name);
-        families[info.family.isEmpty() ? "sem_familia" : info.family].append(Item{name, media::namedPictureImage(name), info});
+        families[info.family.isEmpty() ? "sem_familia" : info.family].append(Item{name, media::namedPictureImage(name), info, media::namedPictureShownSizes(name)});
     }
     int pictures = 0;
     for (auto it = families.begin(); it != families.end(); ++it) {

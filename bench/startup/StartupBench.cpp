@@ -1,0 +1,313 @@
+// Start-up of the game against a bare Qt Widgets window, side by side on one Xvfb display:
+// each is started in turn, timed from process start to its first top-level window being
+// mapped, and measured there (CPU time of all its threads, resident memory) and once more a
+// moment later, when the menu has settled; then it is ended. Prints the medians and the ratios.
+//   bench_startup [-n RUNS] [-- GAME [ARG...]]
+// The game runs with a home folder of its own, made fresh for the run, so every start after
+// the first (a warm-up, which also creates the game folder) finds the same game folder.
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kSettleMs = 700;
+constexpr double kLimit = 2.0;
+
+double msSince(Clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+[[noreturn]] void fail(const std::string& why)
+{
+    std::fprintf(stderr, "bench_startup: %s\n", why.c_str());
+    std::exit(1);
+}
+
+// Resident memory of a process, in KiB (0 once it is gone).
+long residentKiB(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+// CPU time of every thread of a process so far, in milliseconds.
+double cpuMs(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    if (DIR* d = opendir(tasks.c_str())) {
+        while (dirent* e = readdir(d)) {
+            if (e->d_name[0] == '.') continue;
+            std::ifstream in(tasks + "/" + e->d_name + "/schedstat");
+            double onCpu = 0;
+            if (in >> onCpu) ns += onCpu;
+        }
+        closedir(d);
+    }
+    return ns / 1e6;
+}
+
+// An X server of our own, on the first free display.
+struct Xvfb {
+    pid_t pid = -1;
+    std::string display;
+
+    Xvfb()
+    {
+        int fds[2];
+        if (pipe(fds) != 0) fail("no pipe");
+        pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            const int devnull = open("/dev/null", O_WRONLY);
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char buf[32] = {};
+        ssize_t n = 0, got;
+        while (n < ssize_t(sizeof buf - 1) && (got = read(fds[0], buf + n, sizeof buf - 1 - n)) > 0) {
+            n += got;
+            if (std::memchr(buf, '\n', size_t(n))) break;
+        }
+        close(fds[0]);
+        if (n <= 0) fail("Xvfb did not start (is it installed?)");
+        display = ":" + std::to_string(std::atoi(buf));
+    }
+    ~Xvfb()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+// Watches the display for top-level windows being mapped.
+class MapWatch {
+public:
+    explicit MapWatch(const std::string& display)
+    {
+        conn_ = xcb_connect(display.c_str(), nullptr);
+        if (xcb_connection_has_error(conn_)) fail("cannot open display " + display);
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(conn_, root_, XCB_CW_EVENT_MASK, &mask);
+        sync();
+    }
+    ~MapWatch() { xcb_disconnect(conn_); }
+
+    // Waits for the next top-level window mapped; nothing when the process ends or time runs out.
+    std::optional<xcb_window_t> next(pid_t pid, int timeoutMs)
+    {
+        const auto t0 = Clock::now();
+        for (;;) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
+                std::optional<xcb_window_t> mapped;
+                if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                    auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                    if (!m->override_redirect) mapped = m->window;
+                }
+                std::free(e);
+                if (mapped) return mapped;
+            }
+            if (xcb_connection_has_error(conn_)) fail("lost the display");
+            int status;
+            if (waitpid(pid, &status, WNOHANG) == pid) return std::nullopt;
+            if (msSince(t0) > timeoutMs) return std::nullopt;
+            pollfd p{xcb_get_file_descriptor(conn_), POLLIN, 0};
+            poll(&p, 1, 20);
+        }
+    }
+
+    std::string title(xcb_window_t w)
+    {
+        auto cookie = xcb_get_property(conn_, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+        xcb_get_property_reply_t* r = xcb_get_property_reply(conn_, cookie, nullptr);
+        std::string t;
+        if (r) {
+            t.assign(static_cast<const char*>(xcb_get_property_value(r)), size_t(xcb_get_property_value_length(r)));
+            std::free(r);
+        }
+        return t;
+    }
+
+private:
+    void sync() { std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr)); }
+
+    xcb_connection_t* conn_;
+    xcb_window_t root_;
+};
+
+struct Sample {
+    double ms = 0, cpu = 0;
+    long rss = 0, settledRss = 0;
+    std::string title;
+};
+
+void endProcess(pid_t pid)
+{
+    kill(-pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+Sample startOnce(MapWatch& watch, const std::vector<std::string>& cmd, const std::string& what)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : cmd) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    const auto t0 = Clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) fail("cannot fork");
+    if (pid == 0) {
+        setpgid(0, 0);
+        const int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    const auto window = watch.next(pid, 20000);
+    Sample s;
+    s.ms = msSince(t0);
+    if (!window) {
+        endProcess(pid);
+        fail(what + " ended or hung before showing a window");
+    }
+    s.cpu = cpuMs(pid);
+    s.rss = residentKiB(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+    s.settledRss = residentKiB(pid);
+    s.title = watch.title(*window);
+    endProcess(pid);
+    return s;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+template <class F>
+double medianOf(const std::vector<Sample>& s, F field)
+{
+    std::vector<double> v;
+    for (const Sample& x : s) v.push_back(double(field(x)));
+    return median(v);
+}
+
+std::string freshFolder()
+{
+    char tmpl[] = "/tmp/orx-startup-XXXXXX";
+    if (!mkdtemp(tmpl)) fail("cannot make a temporary folder");
+    return tmpl;
+}
+
+void removeTree(const std::string& path)
+{
+    if (path.rfind("/tmp/orx-startup-", 0) != 0) return;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execlp("rm", "rm", "-rf", "--", path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int runs = 11;
+    std::vector<std::string> game = {ORX_GAME_PROGRAM};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-n" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--" && i + 1 < argc) {
+            game.assign(argv + i + 1, argv + argc);
+            break;
+        } else {
+            std::fprintf(stderr, "usage: bench_startup [-n RUNS] [-- GAME [ARG...]]\n");
+            return 2;
+        }
+    }
+    const std::vector<std::string> bare = {ORX_BARE_PROGRAM};
+
+    const std::string home = freshFolder();
+    const std::string runtime = home + "/runtime";
+    mkdir(runtime.c_str(), 0700);
+    Xvfb x;
+    setenv("DISPLAY", x.display.c_str(), 1);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        unsetenv(v);
+
+    MapWatch watch(x.display);
+    // The warm-ups fill the file cache and make the game folder.
+    startOnce(watch, bare, "the bare window");
+    const std::string gameTitle = startOnce(watch, game, "the game").title;
+
+    std::vector<Sample> b, g;
+    for (int i = 0; i < runs; ++i) {
+        b.push_back(startOnce(watch, bare, "the bare window"));
+        g.push_back(startOnce(watch, game, "the game"));
+        if (g.back().title != gameTitle) fail("the game showed \"" + g.back().title + "\" instead of \"" + gameTitle + "\"");
+    }
+    removeTree(home);
+
+    const double bt = medianOf(b, [](const Sample& s) { return s.ms; }), gt = medianOf(g, [](const Sample& s) { return s.ms; });
+    const double bc = medianOf(b, [](const Sample& s) { return s.cpu; }), gc = medianOf(g, [](const Sample& s) { return s.cpu; });
+    const double br = medianOf(b, [](const Sample& s) { return s.rss; }), gr = medianOf(g, [](const Sample& s) { return s.rss; });
+    const double bs = medianOf(b, [](const Sample& s) { return s.settledRss; });
+    const double gs = medianOf(g, [](const Sample& s) { return s.settledRss; });
+
+    std::printf("Start-up to the first window mapped, medians of %d alternated runs on Xvfb %s\n", runs, x.display.c_str());
+    std::printf("game window: \"%s\"\n\n", gameTitle.c_str());
+    std::printf("%-12s %12s %12s %18s %22s\n", "", "time ms", "CPU ms", "resident KiB", "resident KiB +0.7 s");
+    std::printf("%-12s %12.1f %12.1f %18.0f %22.0f\n", "bare window", bt, bc, br, bs);
+    std::printf("%-12s %12.1f %12.1f %18.0f %22.0f\n", "game", gt, gc, gr, gs);
+    std::printf("%-12s %11.2fx %11.2fx %17.2fx %21.2fx\n\n", "game / bare", gt / bt, gc / bc, gr / br, gs / bs);
+    const bool fast = gt / bt <= kLimit, small = gr / br <= kLimit && gs / bs <= kLimit;
+    std::printf("time to the first window %s %.0fx the bare window's\n", fast ? "within" : "ABOVE", kLimit);
+    std::printf("resident memory %s %.0fx the bare window's\n", small ? "within" : "ABOVE", kLimit);
+    return 0;
+}
