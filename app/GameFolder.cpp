@@ -193,16 +193,24 @@ QString folderProblemMessage(const PreparedFolder& p) {
     return text;
 }
 
-std::unique_ptr<QLockFile> openGameFolder(ui::GameContext& ctx, const QString& shippedFiles) {
-    PreparedFolder prepared = prepareGameFolder(shippedFiles);
-    std::unique_ptr<QLockFile> lock;
-    if (prepared) lock = lockGameFolder(prepared.folder, &prepared);
-    if (!lock) {
-        ctx.MsgBox(folderProblemMessage(prepared), ui::vbOKOnly | ui::vbCritical, ctx.programTitle);
+LockedFolder prepareAndLockGameFolder(const QString& shippedFiles) {
+    LockedFolder f;
+    f.prepared = prepareGameFolder(shippedFiles);
+    if (f.prepared) f.lock = lockGameFolder(f.prepared.folder, &f.prepared);
+    return f;
+}
+
+std::unique_ptr<QLockFile> takeGameFolder(ui::GameContext& ctx, LockedFolder folder) {
+    if (!folder.lock) {
+        ctx.MsgBox(folderProblemMessage(folder.prepared), ui::vbOKOnly | ui::vbCritical, ctx.programTitle);
         return nullptr;
     }
-    ctx.gameFolder = prepared.folder;
-    return lock;
+    ctx.gameFolder = folder.prepared.folder;
+    return std::move(folder.lock);
+}
+
+std::unique_ptr<QLockFile> openGameFolder(ui::GameContext& ctx, const QString& shippedFiles) {
+    return takeGameFolder(ctx, prepareAndLockGameFolder(shippedFiles));
 }
 
 }  // namespace app

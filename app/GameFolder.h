@@ -36,4 +36,13 @@ QString folderProblemMessage(const PreparedFolder& p);
 // shows the box and returns null, and the program leaves.
 std::unique_ptr<QLockFile> openGameFolder(ui::GameContext& ctx, const QString& shippedFiles);
 
+// The same in two steps, so that the folder may be got ready before there are windows (on any
+// thread; it shows nothing): the folder prepared and locked, then the outcome taken as above.
+struct LockedFolder {
+    PreparedFolder prepared;
+    std::unique_ptr<QLockFile> lock;  // held when the folder is ready
+};
+LockedFolder prepareAndLockGameFolder(const QString& shippedFiles);
+std::unique_ptr<QLockFile> takeGameFolder(ui::GameContext& ctx, LockedFolder folder);
+
 }  // namespace app

@@ -141,7 +141,8 @@ void MenuInicial::buildEnrolment() {
     p->Alignment = 6;
     p->setFontSpec(QStringLiteral("Arial"), 9.75, true);
     p->setForeColor(ui::bgr(0x80FFFF));  // on the card's dark header band
-    p->setPicture(media::namedPicture(QStringLiteral("MenuInicial/SSPanelDadosComandante")));
+    // the two panels start hidden: their pictures are unpacked when they are first opened
+    p->setPicture(media::namedPictureLater(QStringLiteral("MenuInicial/SSPanelDadosComandante")));
     p->setBevels(2, 1, 1, 3);
     p->hide();
 
@@ -225,7 +226,7 @@ void MenuInicial::buildCredits() {
     auto imagem = [&](ui::Image*& slot, const char* nome, double left, double top, double w = -1, double h = -1) {
         const QString n = QString::fromLatin1(nome);
         make(slot, n, p)->Move(left, top);
-        slot->setPicture(media::namedPicture(QStringLiteral("MenuInicial/") + n));
+        slot->setPicture(media::namedPictureLater(QStringLiteral("MenuInicial/") + n));
         if (w > 0) {
             slot->setStretch(true);
             slot->Move(left, top, w, h);
@@ -291,7 +292,7 @@ void MenuInicial::Form_Load() {
     InscricaoAceite = 0;
     MsgMenu.clear();
 
-    CmdFoto2->setPicture(media::namedPicture(QStringLiteral("MenuInicial/CmdFoto2")));
+    CmdFoto2->setPicture(media::namedPictureLater(QStringLiteral("MenuInicial/CmdFoto2")));
     // the chooser starts in the game folder, where the manual lies
     Dir1->setPath(ctx().gameFolder);
     Text1->setText(QStringLiteral("*.Bmp; *.Wmf; *.Ico"));

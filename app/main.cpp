@@ -1,6 +1,6 @@
 // Program start: the player's game folder, the services, the database check, the start menu.
 #include "app/Application.h"
-#include "app/GameFolder.h"
+#include "app/EarlyStart.h"
 #include "data/StartupCheck.h"
 #include "media/AudioOutput.h"
 #include "media/DesktopDocuments.h"
@@ -13,7 +13,10 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    // The game folder and its database are got ready while the window system starts.
+    app::EarlyStart early(QStringLiteral(ORX_GAMEFILES_DIR));
     QApplication app(argc, argv);
+    early.applicationStarted();
     app::nameApplication();
 
     ui::SystemClock clock;
@@ -30,12 +33,12 @@ int main(int argc, char** argv) {
     };
 
     // The folder is made whole or not at all, and held by this copy of the game alone.
-    const std::unique_ptr<QLockFile> lock = app::openGameFolder(ctx, QStringLiteral(ORX_GAMEFILES_DIR));
+    const std::unique_ptr<QLockFile> lock = app::takeGameFolder(ctx, early.gameFolder());
     if (!lock) return 1;
 
     // A missing, damaged or foreign database is reported and the program leaves; it is never
     // replaced behind the player's back.
-    std::unique_ptr<data::Database> db = data::openGameDatabase(ctx);
+    std::unique_ptr<data::Database> db = data::takeGameDatabase(ctx, early.databaseCheck());
     if (!db) return 1;
 
     ui::Form* menu = ctx.forms().find(screens::MenuInicial);
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     menu->Show();
+    // The sound service starts once the menu is on screen; a sound asked for earlier waits for it.
+    app::afterFirstPaint(menu->window(), [&sound] { sound.prepare(); });
     const int rc = app.exec();
     ctx.forms().unloadAll();
     ctx.db = nullptr;

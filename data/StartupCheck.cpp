@@ -242,16 +242,24 @@ QString fileProblemMessage(const FileCheck& check, const QString& path) {
     return text;
 }
 
-std::unique_ptr<Database> openGameDatabase(ui::GameContext& ctx) {
-    const QString path = ctx.pathInGameFolder(QString::fromLatin1(kDatabaseFile));
-    std::unique_ptr<Database> db;
-    const FileCheck check = checkGameDatabase(path, &db);
-    if (!check) {
-        ctx.MsgBox(fileProblemMessage(check, path), ui::vbOKOnly | ui::vbCritical, fileProblemTitle());
+DatabaseCheck checkFolderDatabase(const QString& folder) {
+    DatabaseCheck c;
+    c.path = QDir(folder).filePath(QString::fromLatin1(kDatabaseFile));
+    c.check = checkGameDatabase(c.path, &c.db);
+    return c;
+}
+
+std::unique_ptr<Database> takeGameDatabase(ui::GameContext& ctx, DatabaseCheck checked) {
+    if (!checked.check) {
+        ctx.MsgBox(fileProblemMessage(checked.check, checked.path), ui::vbOKOnly | ui::vbCritical, fileProblemTitle());
         return nullptr;
     }
-    ctx.db = db.get();
-    return db;
+    ctx.db = checked.db.get();
+    return std::move(checked.db);
+}
+
+std::unique_ptr<Database> openGameDatabase(ui::GameContext& ctx) {
+    return takeGameDatabase(ctx, checkFolderDatabase(ctx.gameFolder));
 }
 
 }  // namespace data

@@ -40,4 +40,14 @@ QString fileProblemTitle();
 // the box and returns null, and the program leaves; on success ctx.db points at the file.
 std::unique_ptr<Database> openGameDatabase(ui::GameContext& ctx);
 
+// The same in two steps, so that the check may run before there are windows (on any thread;
+// it shows nothing): the check of a game folder's database, then its outcome taken as above.
+struct DatabaseCheck {
+    QString path;
+    FileCheck check;
+    std::unique_ptr<Database> db;  // open when the check passed
+};
+DatabaseCheck checkFolderDatabase(const QString& folder);
+std::unique_ptr<Database> takeGameDatabase(ui::GameContext& ctx, DatabaseCheck checked);
+
 }  // namespace data

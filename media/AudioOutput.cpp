@@ -1,150 +1,58 @@
 #include "media/AudioOutput.h"
 
+#include "media/AudioDevice.h"
 #include "media/Sounds.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QThread>
-#include <cmath>
-#include <utility>
-#include <vector>
+#include <cstdio>
 
 namespace media {
-namespace {
 
-// Reshapes 16-bit samples to what the device takes: linear resampling, channels mixed or copied.
-QByteArray convert(const DecodedSound& in, const QAudioFormat& to)
-{
-    const int inCh = in.channels, outCh = to.channelCount();
-    const qint64 inFrames = in.frames();
-    const double ratio = double(in.sampleRate) / to.sampleRate();
-    const qint64 outFrames = qint64(inFrames / ratio);
-    const auto* src = reinterpret_cast<const qint16*>(in.pcm.constData());
-    const bool toFloat = to.sampleFormat() == QAudioFormat::Float;
-    QByteArray out(outFrames * outCh * (toFloat ? 4 : 2), Qt::Uninitialized);
-    std::vector<float> frame(static_cast<size_t>(inCh), 0.f);
-    for (qint64 i = 0; i < outFrames; ++i) {
-        double pos = i * ratio;
-        qint64 j = qint64(pos);
-        double frac = pos - j;
-        qint64 k = std::min(j + 1, inFrames - 1);
-        for (int c = 0; c < inCh; ++c)
-            frame[size_t(c)] = float((src[j * inCh + c] * (1 - frac) + src[k * inCh + c] * frac) / 32768.0);
-        for (int c = 0; c < outCh; ++c) {
-            float v;
-            if (inCh == outCh) v = frame[size_t(c)];
-            else if (inCh == 1) v = frame[0];
-            else if (outCh == 1) {
-                v = 0;
-                for (float s : frame) v += s / inCh;
-            } else v = frame[size_t(c % inCh)];
-            if (toFloat) reinterpret_cast<float*>(out.data())[i * outCh + c] = v;
-            else reinterpret_cast<qint16*>(out.data())[i * outCh + c] = qint16(std::lround(std::clamp(v, -1.f, 1.f) * 32767));
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-// Lives on the channel's thread; every call arrives queued, in the order the game made them.
-class AudioWorker : public QObject {
+// Lives on the channel's thread and holds the device side once it is loaded.
+class AudioHost : public QObject {
 public:
-    explicit AudioWorker(std::shared_ptr<AudioChannel::State> state) : state_(std::move(state)) {}
+    explicit AudioHost(std::shared_ptr<ChannelState> state) : state_(std::move(state)) {}
+    ~AudioHost() override { delete device_; }
 
     void start(const QByteArray& bytes, quint64 generation)
     {
-        halt();
-        if (generation != state_->generation.load()) return;  // already cut by a later call
-        auto decoded = decodeSound(bytes);
-        QAudioDevice device = decoded ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
-        if (device.isNull()) return finished(generation);
-
-        QAudioFormat format;
-        format.setSampleRate(decoded->sampleRate);
-        format.setChannelCount(decoded->channels);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (device.isFormatSupported(format)) {
-            pcm_ = decoded->pcm;
-        } else {
-            format = device.preferredFormat();
-            if (format.sampleFormat() != QAudioFormat::Float) format.setSampleFormat(QAudioFormat::Int16);
-            if (!device.isFormatSupported(format)) return finished(generation);
-            pcm_ = convert(*decoded, format);
-        }
-        buffer_ = new QBuffer(&pcm_, this);
-        buffer_->open(QIODevice::ReadOnly);
-        sink_ = new QAudioSink(device, format, this);
-        // The sink goes idle once it has handed the last bytes to the audio service, which
-        // still has them to play: the sound counts as over when its length has passed. The sink
-        // stays until the next sound or a stop, since closing it would drop the tail.
-        const qint64 lengthMs = qint64(decoded->seconds() * 1000);
-        started_.start();
-        QObject::connect(sink_, &QAudioSink::stateChanged, this, [this, generation, lengthMs, sink = sink_](QAudio::State s) {
-            if (s == QAudio::IdleState) {
-                qint64 left = std::max<qint64>(0, lengthMs - started_.elapsed()) + 150;
-                QTimer::singleShot(left, this, [this, generation, sink] {
-                    if (sink_ == sink) finished(generation);
-                });
-            } else if (s == QAudio::StoppedState && sink->error() != QAudio::NoError) {
-                // Acted on after the signal returns: a sink must not be deleted inside its own signal.
-                QMetaObject::invokeMethod(this, [this, generation, sink] {
-                    if (sink_ != sink) return;
-                    halt();
-                    finished(generation);
-                }, Qt::QueuedConnection);
-            }
-        });
-        // A short buffer: a click is heard on the click, and a cut sound stops at once.
-        sink_->setBufferSize(format.bytesForDuration(80000));
-        sink_->start(buffer_);
-        if (sink_->error() != QAudio::NoError) {
-            halt();
-            finished(generation);
-        }
+        if (AudioDevice* d = device()) d->start(bytes, generation);
+        else if (generation == state_->generation.load()) state_->playing = false;  // silent
     }
-
     void halt()
     {
-        delete std::exchange(sink_, nullptr);  // stops it and disconnects it
-        delete std::exchange(buffer_, nullptr);
-        pcm_.clear();
+        if (device_) device_->halt();
     }
-
-    void finished(quint64 generation)
-    {
-        // A sound that ends says nothing about a later one already asked for.
-        if (generation == state_->generation.load()) state_->playing = false;
-    }
+    void prepare() { device(); }
 
 private:
-    std::shared_ptr<AudioChannel::State> state_;
-    QAudioSink* sink_ = nullptr;
-    QBuffer* buffer_ = nullptr;
-    QByteArray pcm_;
-    QElapsedTimer started_;
+    AudioDevice* device()
+    {
+        if (!loaded_) {
+            loaded_ = true;
+            // Never unloaded: the device's code lives there until the program ends.
+            QLibrary module(QStringLiteral(ORX_AUDIO_MODULE));
+            if (auto make = reinterpret_cast<MakeAudioDevice>(module.resolve("orxMakeAudioDevice"))) {
+                device_ = make(state_);
+                device_->prepare();
+            } else {
+                std::fprintf(stderr, "no sound: %s\n", qPrintable(module.errorString()));
+            }
+        }
+        return device_;
+    }
+
+    std::shared_ptr<ChannelState> state_;
+    bool loaded_ = false;
+    AudioDevice* device_ = nullptr;
 };
 
-AudioChannel::AudioChannel() : state_(std::make_shared<State>())
-{
-    thread_ = new QThread;
-    thread_->setObjectName(QStringLiteral("orx-audio"));
-    worker_ = new AudioWorker(state_);
-    worker_->moveToThread(thread_);
-    QObject::connect(thread_, &QThread::finished, worker_, [w = worker_] {
-        w->halt();
-        delete w;
-    });
-    thread_->start();
-}
+AudioChannel::AudioChannel() : state_(std::make_shared<ChannelState>()) {}
 
 AudioChannel::~AudioChannel()
 {
+    if (!thread_) return;
     stop();
     thread_->quit();
     // A wedged audio service must not hold up the end of the program: then the thread is
@@ -152,18 +60,43 @@ AudioChannel::~AudioChannel()
     if (thread_->wait(1000)) delete thread_;
 }
 
+AudioHost* AudioChannel::host()
+{
+    if (!host_) {
+        thread_ = new QThread;
+        thread_->setObjectName(QStringLiteral("orx-audio"));
+        host_ = new AudioHost(state_);
+        host_->moveToThread(thread_);
+        QObject::connect(thread_, &QThread::finished, host_, [h = host_] {
+            h->halt();
+            delete h;
+        });
+        thread_->start();
+    }
+    return host_;
+}
+
+bool AudioChannel::playing() const { return state_->playing.load(); }
+
 void AudioChannel::play(const QByteArray& bytes)
 {
     quint64 g = ++state_->generation;
     state_->playing = true;
-    QMetaObject::invokeMethod(worker_, [w = worker_, bytes, g] { w->start(bytes, g); }, Qt::QueuedConnection);
+    AudioHost* h = host();
+    QMetaObject::invokeMethod(h, [h, bytes, g] { h->start(bytes, g); }, Qt::QueuedConnection);
 }
 
 void AudioChannel::stop()
 {
     ++state_->generation;
     state_->playing = false;
-    QMetaObject::invokeMethod(worker_, [w = worker_] { w->halt(); }, Qt::QueuedConnection);
+    if (host_) QMetaObject::invokeMethod(host_, [h = host_] { h->halt(); }, Qt::QueuedConnection);
+}
+
+void AudioChannel::prepare()
+{
+    AudioHost* h = host();
+    QMetaObject::invokeMethod(h, [h] { h->prepare(); }, Qt::QueuedConnection);
 }
 
 void AudioSoundOutput::play(int soundId)

@@ -1,19 +1,20 @@
 #pragma once
 // Sound on the desktop's default audio device. The device is driven from a thread of its
 // own, so a slow, missing or broken audio service never holds up the game: with no device
-// the game simply plays silently.
+// the game simply plays silently. The thread and the device (a module loaded there) start
+// with the first sound, or earlier when asked to get ready.
 #include "context/GameContext.h"
 
 #include <QByteArray>
 #include <QString>
-#include <atomic>
 #include <memory>
 
 class QThread;
 
 namespace media {
 
-class AudioWorker;
+struct ChannelState;
+class AudioHost;
 
 // One voice: plays one decoded sound at a time, a new one cutting the last.
 class AudioChannel {
@@ -26,17 +27,15 @@ public:
     // Starts the sound in these bytes (a wave or any file libsndfile reads) and returns at once.
     void play(const QByteArray& bytes);
     void stop();
-    bool playing() const { return state_->playing.load(); }
-
-    struct State {
-        std::atomic<quint64> generation{0};
-        std::atomic<bool> playing{false};
-    };
+    bool playing() const;
+    // Starts the thread and reaches the audio service now, ahead of the first sound.
+    void prepare();
 
 private:
-    std::shared_ptr<State> state_;
+    AudioHost* host();
+    std::shared_ptr<ChannelState> state_;
     QThread* thread_ = nullptr;
-    AudioWorker* worker_ = nullptr;
+    AudioHost* host_ = nullptr;
 };
 
 // The game's sound service: the sound resources by ID through one channel.
@@ -45,6 +44,7 @@ public:
     void play(int soundId) override;
     void stop() override;
     bool playing() const override { return channel_.playing(); }
+    void prepare() { channel_.prepare(); }
 
 private:
     QByteArray BufferSom;  // the bytes of the sound last started

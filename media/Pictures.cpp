@@ -242,6 +242,11 @@ QStringList pictureNames()
     return names;
 }
 
+ui::LaterPicture namedPictureLater(const QString& name)
+{
+    return ui::LaterPicture{namedPictureInfo(name).size, [name] { return namedPicture(name); }};
+}
+
 QList<QSize> pictureShownSizes(int id)
 {
     const Numbered* e = findNumbered(id);

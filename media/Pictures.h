@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include "ui/Stretch.h"
 
 namespace media {
 
@@ -31,6 +32,9 @@ PictureInfo pictureInfo(int id);
 PictureInfo namedPictureInfo(const QString& name);
 QList<int> pictureIds();
 QStringList pictureNames();
+
+// The picture for a control of a panel that starts hidden: unpacked when first shown.
+ui::LaterPicture namedPictureLater(const QString& name);
 
 // The other sizes a picture is carried at, for the screens that show it stretched.
 QList<QSize> pictureShownSizes(int id);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
-  libsndfile1-dev libsqlite3-dev sqlite3 libbenchmark-dev liblz4-dev libxcb1-dev
+  libsndfile1-dev libsqlite3-dev sqlite3 libbenchmark-dev liblz4-dev libxcb1-dev libfontconfig-dev
   fonts-liberation fonts-liberation2 fontconfig
   xvfb xauth espeak-ng sox
 )

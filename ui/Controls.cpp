@@ -19,6 +19,7 @@
 #include <QStorageInfo>
 #include <QTextOption>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -50,6 +51,10 @@ Qt::Alignment textAlign(int a) {
     default: return Qt::AlignLeft;
     }
 }
+
+// The inner Qt widget is born with the game's font: laid out in the default font first, it
+// would load a second font for nothing.
+void inheritGameFont(QWidget* w) { w->setFont(gameFont()); }
 
 QPalette paletteFor(QWidget* w, const QColor& fore, const QColor& back) {
     QPalette pal = w->palette();
@@ -157,20 +162,38 @@ void Label::paintEvent(QPaintEvent*) {
 Image::Image(QWidget* parent) : Control(parent) {}
 
 void Image::setPicture(const QPixmap& p) {
+    later_ = nullptr;
     picture_ = p;
     fitToPicture();
     update();
 }
 
+void Image::setPicture(LaterPicture p) {
+    picture_ = QPixmap();
+    later_ = std::move(p.make);
+    laterSize_ = p.size;
+    fitToPicture();
+    update();
+}
+
+void Image::settle() const {
+    if (!later_) return;
+    const auto make = std::move(later_);
+    later_ = nullptr;
+    picture_ = make();
+}
+
 void Image::fitToPicture() {
-    if (Stretch || picture_.isNull()) return;
+    const QSize s = later_ ? laterSize_ : picture_.size();
+    if (Stretch || s.isEmpty()) return;
     const double tpu = containerScale().twipsPerUnit;
-    width_ = pxToTwips(picture_.width()) / tpu;
-    height_ = pxToTwips(picture_.height()) / tpu;
+    width_ = pxToTwips(s.width()) / tpu;
+    height_ = pxToTwips(s.height()) / tpu;
     applyGeometry();
 }
 
 QVariant Image::boundValue() const {
+    settle();
     if (picture_.isNull()) return QVariant(QByteArray());
     QByteArray bytes;
     QBuffer buf(&bytes);
@@ -180,15 +203,21 @@ QVariant Image::boundValue() const {
 }
 
 void Image::setBoundValue(const QVariant& v) {
-    QPixmap p;
     const QByteArray bytes = v.toByteArray();
-    if (!bytes.isEmpty()) p.loadFromData(bytes);
-    setPicture(p);
+    auto decode = [bytes] {
+        QPixmap p;
+        if (!bytes.isEmpty()) p.loadFromData(bytes);
+        return p;
+    };
+    // A stretched control needs no size from the picture: it is unpacked when first shown.
+    if (Stretch && !bytes.isEmpty()) setPicture(LaterPicture{QSize(), decode});
+    else setPicture(decode());
     DataChanged = false;
 }
 
 void Image::paintEvent(QPaintEvent* e) {
     QPainter p(this);
+    settle();
     if (!picture_.isNull()) {
         const QPixmap& shown = Stretch ? stretched_.shown(picture_, size()) : picture_;
         // a large picture under a moving control is repainted a strip at a time
@@ -229,6 +258,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 TextBox::TextBox(QWidget* parent, bool multiLine, int scrollBars)
     : Control(parent), multiLine_(multiLine), scrollBars_(scrollBars) {
+    inheritGameFont(this);
     if (multiLine_) {
         edit_ = new QPlainTextEdit(this);
         edit_->setLineWrapMode(scrollBars_ & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
@@ -337,6 +367,7 @@ void TextBox::type(const QString& s) {
 // ---------------------------------------------------------------- ListBox
 
 ListBox::ListBox(QWidget* parent) : Control(parent) {
+    inheritGameFont(this);
     auto* list = new ChoiceList(this);
     list_ = list;
     list_->setFont(gameFont());
@@ -424,6 +455,7 @@ void ListBox::clickItem(int index) {
 // ---------------------------------------------------------------- ComboBox
 
 ComboBox::ComboBox(QWidget* parent, bool sorted) : Control(parent), sorted_(sorted) {
+    inheritGameFont(this);
     combo_ = new QComboBox(this);
     combo_->setFont(gameFont());
     combo_->setEditable(false);
@@ -598,6 +630,7 @@ void SSPanel::setFontSpec(const QString& family, double points, bool bold, bool 
 void SSPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), BackColor);
+    if (later_) Picture = std::exchange(later_, nullptr)();
     if (!Picture.isNull()) p.drawPixmap(0, 0, stretched_.shown(Picture, size()));
     QRect r = rect();
     if (BevelOuter) {
@@ -815,6 +848,7 @@ QPixmap PictureClip::GraphicCell(int index) const {
 // ---------------------------------------------------------------- RichTextBox
 
 RichTextBox::RichTextBox(QWidget* parent) : Control(parent) {
+    inheritGameFont(this);
     edit_ = new QPlainTextEdit(this);
     edit_->setReadOnly(true);
     edit_->setFont(gameFont());
@@ -865,6 +899,7 @@ bool matchesPattern(const QString& fileName, const QString& patterns) {
 }
 
 DriveListBox::DriveListBox(QWidget* parent) : Control(parent) {
+    inheritGameFont(this);
     combo_ = new QComboBox(this);
     combo_->setFont(gameFont());
     for (const QString& d : drives()) combo_->addItem(d);
@@ -906,6 +941,7 @@ void DriveListBox::setDrive(const QString& d) {
 }
 
 DirListBox::DirListBox(QWidget* parent) : Control(parent) {
+    inheritGameFont(this);
     list_ = new QListWidget(this);
     list_->setFont(gameFont());
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) { chooseEntry(list_->row(it)); });
@@ -951,6 +987,7 @@ void DirListBox::chooseEntry(int index) {
 }
 
 FileListBox::FileListBox(QWidget* parent) : Control(parent) {
+    inheritGameFont(this);
     auto* list = new ChoiceList(this);
     list_ = list;
     list_->setFont(gameFont());

@@ -66,8 +66,12 @@ class Image : public Control, public Bindable {
 public:
     explicit Image(QWidget* parent);
     bool lightweight() const override { return true; }
-    const QPixmap& Picture() const { return picture_; }
+    const QPixmap& Picture() const {
+        settle();
+        return picture_;
+    }
     void setPicture(const QPixmap& p);
+    void setPicture(LaterPicture p);
     void clearPicture() { setPicture(QPixmap()); }
     bool Stretch = false;
     void setStretch(bool s) { Stretch = s; fitToPicture(); update(); }
@@ -82,7 +86,10 @@ protected:
 
 private:
     void fitToPicture();
-    QPixmap picture_;
+    void settle() const;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> later_;
+    QSize laterSize_;
     StretchedPicture stretched_;
 };
 
@@ -292,13 +299,16 @@ public:
     void setForeColor(const QColor& c) { ForeColor = c; update(); }
     void setBevels(int outer, int inner, int bevelWidth = 1, int borderWidth = 3);
     void setFontSpec(const QString& family, double points, bool bold = false, bool italic = false);
-    void setPicture(const QPixmap& p) { Picture = p; update(); }
+    void setPicture(const QPixmap& p) { Picture = p; later_ = nullptr; update(); }
+    // Fills Picture when the panel is first painted.
+    void setPicture(LaterPicture p) { Picture = QPixmap(); later_ = std::move(p.make); update(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QString caption_;
+    std::function<QPixmap()> later_;
     StretchedPicture stretched_;
 };
 

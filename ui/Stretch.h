@@ -1,12 +1,20 @@
 #pragma once
-// Pictures shown stretched over a control of another size. A picture is scaled once for the
-// size it is shown at, never on each repaint, and not at all when it already has that size;
+// How controls take their pictures. A picture shown stretched over a control of another size
+// is scaled once for that size, never on each repaint, and not at all when it already has it;
 // a picture the game carries ready-made at the shown size is taken as it is.
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <functional>
 
 namespace ui {
+
+// A picture given now and made the first time its control is painted or asked for it, so that
+// the pictures of a panel that starts hidden cost nothing until it is opened.
+struct LaterPicture {
+    QSize size;
+    std::function<QPixmap()> make;
+};
 
 // The picture scaled to `size` with smooth filtering (what a stretched control shows).
 QImage stretchedImage(const QImage& image, QSize size);

@@ -1,25 +1,24 @@
 // Start-up of the game against a bare Qt Widgets window, side by side on one Xvfb display:
 // each is started in turn, timed from process start to its first top-level window being
-// mapped, and measured there (CPU time of all its threads, resident memory) and once more a
-// moment later, when the menu has settled; then it is ended. Prints the medians and the ratios.
+// mapped, its resident memory read there and once more a moment later, when the menu has
+// settled; then it is ended. Prints the medians and the ratios.
 //   bench_startup [-n RUNS] [-- GAME [ARG...]]
 // The game runs with a home folder of its own, made fresh for the run, so every start after
 // the first (a warm-up, which also creates the game folder) finds the same game folder.
+#include "startup/Xvfb.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <poll.h>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -29,6 +28,8 @@
 
 namespace {
 
+using bench::fail;
+using bench::Xvfb;
 using Clock = std::chrono::steady_clock;
 constexpr int kSettleMs = 700;
 constexpr double kLimit = 2.0;
@@ -38,11 +39,6 @@ double msSince(Clock::time_point t0)
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-[[noreturn]] void fail(const std::string& why)
-{
-    std::fprintf(stderr, "bench_startup: %s\n", why.c_str());
-    std::exit(1);
-}
 
 // Resident memory of a process, in KiB (0 once it is gone).
 long residentKiB(pid_t pid)
@@ -53,63 +49,6 @@ long residentKiB(pid_t pid)
         if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
     return 0;
 }
-
-// CPU time of every thread of a process so far, in milliseconds.
-double cpuMs(pid_t pid)
-{
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    double ns = 0;
-    if (DIR* d = opendir(tasks.c_str())) {
-        while (dirent* e = readdir(d)) {
-            if (e->d_name[0] == '.') continue;
-            std::ifstream in(tasks + "/" + e->d_name + "/schedstat");
-            double onCpu = 0;
-            if (in >> onCpu) ns += onCpu;
-        }
-        closedir(d);
-    }
-    return ns / 1e6;
-}
-
-// An X server of our own, on the first free display.
-struct Xvfb {
-    pid_t pid = -1;
-    std::string display;
-
-    Xvfb()
-    {
-        int fds[2];
-        if (pipe(fds) != 0) fail("no pipe");
-        pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            const int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        char buf[32] = {};
-        ssize_t n = 0, got;
-        while (n < ssize_t(sizeof buf - 1) && (got = read(fds[0], buf + n, sizeof buf - 1 - n)) > 0) {
-            n += got;
-            if (std::memchr(buf, '\n', size_t(n))) break;
-        }
-        close(fds[0]);
-        if (n <= 0) fail("Xvfb did not start (is it installed?)");
-        display = ":" + std::to_string(std::atoi(buf));
-    }
-    ~Xvfb()
-    {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
 
 // Watches the display for top-level windows being mapped.
 class MapWatch {
@@ -168,7 +107,7 @@ private:
 };
 
 struct Sample {
-    double ms = 0, cpu = 0;
+    double ms = 0;
     long rss = 0, settledRss = 0;
     std::string title;
 };
@@ -208,7 +147,6 @@ Sample startOnce(MapWatch& watch, const std::vector<std::string>& cmd, const std
         endProcess(pid);
         fail(what + " ended or hung before showing a window");
     }
-    s.cpu = cpuMs(pid);
     s.rss = residentKiB(pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
     s.settledRss = residentKiB(pid);
@@ -295,17 +233,16 @@ int main(int argc, char** argv)
     removeTree(home);
 
     const double bt = medianOf(b, [](const Sample& s) { return s.ms; }), gt = medianOf(g, [](const Sample& s) { return s.ms; });
-    const double bc = medianOf(b, [](const Sample& s) { return s.cpu; }), gc = medianOf(g, [](const Sample& s) { return s.cpu; });
     const double br = medianOf(b, [](const Sample& s) { return s.rss; }), gr = medianOf(g, [](const Sample& s) { return s.rss; });
     const double bs = medianOf(b, [](const Sample& s) { return s.settledRss; });
     const double gs = medianOf(g, [](const Sample& s) { return s.settledRss; });
 
     std::printf("Start-up to the first window mapped, medians of %d alternated runs on Xvfb %s\n", runs, x.display.c_str());
     std::printf("game window: \"%s\"\n\n", gameTitle.c_str());
-    std::printf("%-12s %12s %12s %18s %22s\n", "", "time ms", "CPU ms", "resident KiB", "resident KiB +0.7 s");
-    std::printf("%-12s %12.1f %12.1f %18.0f %22.0f\n", "bare window", bt, bc, br, bs);
-    std::printf("%-12s %12.1f %12.1f %18.0f %22.0f\n", "game", gt, gc, gr, gs);
-    std::printf("%-12s %11.2fx %11.2fx %17.2fx %21.2fx\n\n", "game / bare", gt / bt, gc / bc, gr / br, gs / bs);
+    std::printf("%-12s %10s %18s %24s\n", "", "time ms", "resident KiB", "resident KiB 0.7 s on");
+    std::printf("%-12s %10.1f %18.0f %24.0f\n", "bare window", bt, br, bs);
+    std::printf("%-12s %10.1f %18.0f %24.0f\n", "game", gt, gr, gs);
+    std::printf("%-12s %9.2fx %17.2fx %23.2fx\n\n", "game / bare", gt / bt, gr / br, gs / bs);
     const bool fast = gt / bt <= kLimit, small = gr / br <= kLimit && gs / bs <= kLimit;
     std::printf("time to the first window %s %.0fx the bare window's\n", fast ? "within" : "ABOVE", kLimit);
     std::printf("resident memory %s %.0fx the bare window's\n", small ? "within" : "ABOVE", kLimit);
