@@ -718,8 +718,10 @@ ORX_PICTURES(bridge)
     art::addNamedPicture("PonteComando/ImageORXglobo", PictureKind::Window, {76, 76}, stationGlobe);
     art::addNamedPicture("PonteComando/TeclaAcesa", PictureKind::Window, {32, 32}, [] { return keyFace(true); });
     art::addNamedPicture("PonteComando/TeclaApagada", PictureKind::Window, {32, 32}, [] { return keyFace(false); });
-    for (int k = 0; k < 10; ++k)
+    for (int k = 0; k < 10; ++k) {
         art::addPicture(900 + k, PictureKind::Bitmap, {234, 170}, [k] { return orbitFrame(k); });
+        art::alsoShownAt(900 + k, {129, 93});  // the repair screen's ImgOrb
+    }
     for (int k = 0; k < 4; ++k) {
         const QString n = QString::number(k + 2);
         art::addNamedPicture("PonteComando/ImgVisual" + n, PictureKind::Window, {56, 56}, [k] { return radarFrame(k); });

@@ -1,8 +1,10 @@
 // The player's game folder: filled on first run, completed later without ever replacing the
 // player's files; and the files the build ships into it.
+#include "app/EarlyStart.h"
 #include "app/GameFolder.h"
 #include "data/Schema.h"
 #include "TestGame.h"
+#include "data/View.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +38,47 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { QDir(app::defaultGameFolder()).removeRecursively(); }
     void cleanupTestCase() { QDir(app::defaultGameFolder()).removeRecursively(); }
+
+    // The folder made ready, locked and its database checked beside the start of the windows:
+    // the checked file is handed over open, a faulty one comes back with its problem, and a
+    // folder another copy of the game holds is not checked at all.
+    void readiedBeforeTheWindows_data() {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("the installed game folder") << true << false << int(data::FileProblem::None);
+        QTest::newRow("a file that is no database") << false << false << int(data::FileProblem::Foreign);
+        QTest::newRow("held by another copy") << true << true << int(data::FileProblem::None);
+    }
+    void readiedBeforeTheWindows() {
+        QFETCH(bool, installed);
+        QFETCH(bool, heldElsewhere);
+        QFETCH(int, problem);
+        QTemporaryDir fake;
+        write(QDir(fake.path()).filePath(data::kDatabaseFile), "base instalada");
+        const QString shipped = installed ? QStringLiteral(ORX_GAMEFILES_DIR) : fake.path();
+        std::unique_ptr<QLockFile> other;
+        if (heldElsewhere) other = app::lockGameFolder(app::prepareGameFolder(shipped).folder, nullptr);
+
+        app::EarlyStart early(shipped);
+        const app::LockedFolder folder = early.gameFolder();
+        QCOMPARE(folder.prepared.folder, app::defaultGameFolder());
+        QCOMPARE(bool(folder.lock), !heldElsewhere);
+        data::DatabaseCheck checked = early.databaseCheck();
+        if (heldElsewhere) {
+            QCOMPARE(int(folder.prepared.problem), int(app::FolderProblem::InUse));
+            QVERIFY(checked.path.isEmpty() && !checked.db);
+            return;
+        }
+        QCOMPARE(checked.path, QDir(app::defaultGameFolder()).filePath(data::kDatabaseFile));
+        QCOMPARE(int(checked.check.problem), problem);
+        QCOMPARE(bool(checked.db), installed);
+        if (!installed) return;
+        data::View nave(*checked.db, "Nave");
+        nave.Index("IndPesquisa");
+        nave.Seek("=", QStringLiteral("CPU1"));
+        QVERIFY(!nave.NoMatch());
+    }
 
     void firstRunThenLaterRuns() {
         QTemporaryDir shipped;

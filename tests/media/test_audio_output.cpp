@@ -27,6 +27,34 @@ private slots:
         qputenv("PULSE_RUNTIME_PATH", "/nonexistent/orx-no-pulse");
     }
 
+    // The sound service costs the start nothing: its thread and the device come with the
+    // first sound or when it is told to get ready, and a sound asked for meanwhile is played.
+    void theDeviceStartsWhenFirstWanted()
+    {
+        auto audioThreads = [] {
+            int n = 0;
+            for (const QString& t : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(t));
+                if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "orx-audio") ++n;
+            }
+            return n;
+        };
+        QCOMPARE(audioThreads(), 0);
+        {
+            media::AudioSoundOutput out;
+            QCOMPARE(audioThreads(), 0);
+            out.prepare();
+            out.play(media::SomMenu);
+            QVERIFY(out.playing());
+            QTRY_COMPARE(audioThreads(), 1);
+            // Reached the device side, which has no device here and lets it go.
+            QTRY_VERIFY_WITH_TIMEOUT(!out.playing(), 5000);
+        }
+        QTRY_COMPARE(audioThreads(), 0);  // ended with the service
+        media::AudioSoundOutput unused;
+        QCOMPARE(audioThreads(), 0);
+    }
+
     void playingWithoutADeviceNeverHoldsUpTheGame()
     {
         auto out = std::make_unique<media::AudioSoundOutput>();
