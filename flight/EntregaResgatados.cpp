@@ -51,7 +51,7 @@ void RotasNavegacao::buildRescuePanel() {
 
     make(FotoResgatado, "FotoResgatado", p)->Move(150, 330, 1350, 1350);
     FotoResgatado->setStretch(true);
-    FotoResgatado->setPicture(media::picture(315));
+    FotoResgatado->setPicture(media::pictureLater(315));  // the panel opens on a rescue
 
     // the profession gets two lines: Vessa's instructions are longer
     const struct { ui::Label*& l; const char* nome; double top, altura; uint32_t cor; } linhas[] = {

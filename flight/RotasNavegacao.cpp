@@ -278,7 +278,8 @@ void RotasNavegacao::buildLostPanel() {
     make(SSPanelJogoPerdido, "SSPanelJogoPerdido")->Move(cm(2850), cm(2250), cm(6300), cm(2700));
     SSPanelJogoPerdido->setBevels(2, 1, 2, 2);
     SSPanelJogoPerdido->setBackColor(ui::colors::black());
-    SSPanelJogoPerdido->setPicture(janela("SSPanelJogoPerdido"));
+    // shown only when the game is lost: its picture is unpacked then
+    SSPanelJogoPerdido->setPicture(media::namedPictureLater(QStringLiteral("RotasNavegacao/SSPanelJogoPerdido")));
     make(LabelJogoPerdido, "LabelJogoPerdido", SSPanelJogoPerdido)->Move(300, 900, 5700, 900);
     LabelJogoPerdido->setFontSpec(QStringLiteral("Times New Roman"), 12);
     LabelJogoPerdido->setAlignment(ui::vbCenter);

@@ -242,6 +242,11 @@ QStringList pictureNames()
     return names;
 }
 
+ui::LaterPicture pictureLater(int id)
+{
+    return ui::LaterPicture{pictureInfo(id).size, [id] { return picture(id); }};
+}
+
 ui::LaterPicture namedPictureLater(const QString& name)
 {
     return ui::LaterPicture{namedPictureInfo(name).size, [name] { return namedPicture(name); }};

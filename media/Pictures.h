@@ -34,6 +34,7 @@ QList<int> pictureIds();
 QStringList pictureNames();
 
 // The picture for a control of a panel that starts hidden: unpacked when first shown.
+ui::LaterPicture pictureLater(int id);
 ui::LaterPicture namedPictureLater(const QString& name);
 
 // The other sizes a picture is carried at, for the screens that show it stretched.
