@@ -5,6 +5,7 @@
 #include "media/AudioOutput.h"
 #include "media/DesktopDocuments.h"
 #include "state/GameVariables.h"
+#include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "context/GameContext.h"
 #include "ui/SystemServices.h"
@@ -47,8 +48,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     menu->Show();
-    // The sound service starts once the menu is on screen; a sound asked for earlier waits for it.
-    app::afterFirstPaint(menu->window(), [&sound] { sound.prepare(); });
+    // The sound service starts once the menu is on screen (a sound asked for earlier waits for
+    // it), and the fonts of the other screens are readied then.
+    app::afterFirstPaint(menu->window(), [&sound] {
+        sound.prepare();
+        ui::warmUpGameFonts();
+    });
     const int rc = app.exec();
     ctx.forms().unloadAll();
     ctx.db = nullptr;

@@ -1,6 +1,7 @@
 // The first opening of each main screen against its second opening in the same run. Each run
-// is a fresh process on an Xvfb of its own: it opens the start menu as the game does, then the
-// bridge, the flight screen, the station dock and the crew screen once each, then each again.
+// is a fresh process on an Xvfb of its own: it opens the start menu as the game does (with the
+// warm-up the game runs once the menu is on screen), then the bridge, the flight screen, the
+// station dock and the crew screen once each, then each again.
 // An opening is the form loaded, shown and painted whole; between openings it is unloaded.
 // Prints the medians over the runs and each screen's ratio, which should stay within 2x.
 //   bench_screens [-n RUNS]
@@ -10,6 +11,7 @@
 #include "DbFixture.h"
 #include "TestGame.h"
 #include "startup/Xvfb.h"
+#include "ui/Fonts.h"
 #include "ui/Form.h"
 
 #include <QApplication>
@@ -87,7 +89,10 @@ int child(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Game g;
+    // The start as the game makes it: the menu, then what waits until it is on screen.
     g.open(kMenu);
+    ui::warmUpGameFonts();
+    while (!ui::gameFontsWarm()) QCoreApplication::processEvents();
     g.close(kMenu);
     std::map<std::string, double> first, second;
     for (const char* s : kScreens) {

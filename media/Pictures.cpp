@@ -18,6 +18,7 @@ namespace {
 struct Packed {
     unsigned short width, height;
     bool alpha;
+    unsigned char bands;
     unsigned offset, length;
 };
 struct Numbered {
@@ -93,7 +94,7 @@ const QImage& imageOf(Store& s, int packed)
     if (!slot.unpacked) {
         slot.unpacked = true;
         const Packed& p = kPackedTable[packed];
-        slot.image = unpackPicture(orx_picture_blob + p.offset, p.length, QSize(p.width, p.height), p.alpha);
+        slot.image = unpackPicture(orx_picture_blob + p.offset, p.length, QSize(p.width, p.height), p.alpha, p.bands);
     }
     return slot.image;
 }

@@ -10,4 +10,10 @@ QFont gameFont(const QString& family = QStringLiteral("MS Sans Serif"), double p
                bool bold = false, bool italic = false, bool underline = false);
 QString installedFamily(const QString& family);
 
+// Readies the fonts the screens use most, glyphs drawn, so that a screen's first opening
+// neither loads them nor draws its letters for the first time. Runs one font per turn of the
+// event loop, from the call on; a second call does nothing.
+void warmUpGameFonts();
+bool gameFontsWarm();
+
 }  // namespace ui

@@ -10,9 +10,9 @@
 
 namespace {
 
-QImage sample(QImage::Format format, bool translucent)
+QImage sample(QImage::Format format, bool translucent, QSize size = QSize(37, 23))
 {
-    QImage img(37, 23, format);
+    QImage img(size, format);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const int a = translucent ? (x * 7 + y * 11) % 256 : 255;
@@ -36,6 +36,9 @@ private slots:
         // A canvas that came out opaque is carried as an opaque picture, pixel for pixel.
         QTest::newRow("opaque canvas") << sample(QImage::Format_ARGB32_Premultiplied, false) << false;
         QTest::newRow("straight alpha") << sample(QImage::Format_ARGB32, true) << true;
+        // large enough to be packed in bands that unpack side by side
+        QTest::newRow("large opaque") << sample(QImage::Format_RGB32, false, {801, 479}) << false;
+        QTest::newRow("large translucent") << sample(QImage::Format_ARGB32_Premultiplied, true, {640, 333}) << true;
     }
     void packingIsLossless()
     {
@@ -44,17 +47,35 @@ private slots:
         const media::PackedPicture p = media::packPicture(image);
         QCOMPARE(p.alpha, alpha);
         QCOMPARE(p.size, image.size());
-        const QImage back = media::unpackPicture(p.bytes.constData(), p.bytes.size(), p.size, p.alpha);
+        const QImage back = media::unpackPicture(p.bytes.constData(), p.bytes.size(), p.size, p.alpha, p.bands);
         QCOMPARE(back.format(), alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         QCOMPARE(back, image.convertToFormat(back.format()));
     }
 
+    void damagedPackingGivesNoPicture_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("banded");
+        QTest::newRow("one band") << QSize(37, 23) << false;
+        QTest::newRow("bands") << QSize(801, 479) << true;
+    }
     void damagedPackingGivesNoPicture()
     {
-        const media::PackedPicture p = media::packPicture(sample(QImage::Format_RGB32, false));
-        QVERIFY(media::unpackPicture(p.bytes.constData(), p.bytes.size() / 2, p.size, p.alpha).isNull());
-        QVERIFY(media::unpackPicture(p.bytes.constData(), p.bytes.size(), QSize(36, 23), p.alpha).isNull());
-        QVERIFY(media::unpackPicture(nullptr, 0, p.size, p.alpha).isNull());
+        QFETCH(QSize, size);
+        QFETCH(bool, banded);
+        const media::PackedPicture p = media::packPicture(sample(QImage::Format_RGB32, false, size));
+        QCOMPARE(p.bands > 1, banded);
+        const char* b = p.bytes.constData();
+        QVERIFY(!media::unpackPicture(b, p.bytes.size(), p.size, p.alpha, p.bands).isNull());
+        QVERIFY(media::unpackPicture(b, p.bytes.size() - 1, p.size, p.alpha, p.bands).isNull());
+        QVERIFY(media::unpackPicture(b, p.bytes.size() / 2, p.size, p.alpha, p.bands).isNull());
+        QVERIFY(media::unpackPicture(b, p.bytes.size(), p.size - QSize(1, 0), p.alpha, p.bands).isNull());
+        QVERIFY(media::unpackPicture(nullptr, 0, p.size, p.alpha, p.bands).isNull());
+        if (banded) {
+            QByteArray wrongLength = p.bytes;
+            wrongLength[0] = char(wrongLength[0] + 1);
+            QVERIFY(media::unpackPicture(wrongLength.constData(), wrongLength.size(), p.size, p.alpha, p.bands).isNull());
+        }
     }
 
     // The lit bridge is the bridge form's own picture too: one unpacking serves both names,

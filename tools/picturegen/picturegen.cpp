@@ -35,7 +35,7 @@ public:
         media::PackedPicture p = media::packPicture(image);
         const QByteArray key = QCryptographicHash::hash(p.bytes, QCryptographicHash::Sha1) +
                                QByteArray::number(p.size.width()) + 'x' + QByteArray::number(p.size.height()) +
-                               (p.alpha ? "a" : "o");
+                               (p.alpha ? "a" : "o") + QByteArray::number(p.bands);
         const auto it = seen_.constFind(key);
         if (it != seen_.cend()) return *it;
         const int index = int(written_.size());
@@ -135,7 +135,7 @@ int main(int argc, char** argv)
     out << "const Packed kPackedTable[] = {\n";
     for (const Written& w : blob.written())
         out << "    {" << w.packed.size.width() << ", " << w.packed.size.height() << ", " << (w.packed.alpha ? "true" : "false")
-            << ", " << w.offset << "u, " << w.packed.bytes.size() << "u},\n";
+            << ", " << w.packed.bands << ", " << w.offset << "u, " << w.packed.bytes.size() << "u},\n";
     out << "};\n";
     // Each table ends with a blank row so that none is ever empty.
     out << "constexpr int kNumberedCount = " << numbered.size() << ";\n";
