@@ -267,10 +267,10 @@ bool hasFoldColumn(const Table& t, const Column& c) {
     return false;
 }
 
-bool createTables(sqlite3* db, QString* error) {
-    QByteArray sql = "BEGIN;\n";
+std::vector<SchemaStatement> schemaStatements() {
+    std::vector<SchemaStatement> out;
     for (const Table& t : schema()) {
-        sql += "CREATE TABLE " + quoted(t.name) + " (" + kRowColumn + " INTEGER PRIMARY KEY";
+        QByteArray sql = "CREATE TABLE " + quoted(t.name) + " (" + kRowColumn + " INTEGER PRIMARY KEY";
         for (const Column& c : t.columns) {
             sql += ", " + quoted(c.name) + " " + sqlType(c.kind);
             if (isInteger(c.kind))
@@ -278,18 +278,25 @@ bool createTables(sqlite3* db, QString* error) {
                        " AND " + QByteArray::number(qlonglong(maxOf(c.kind))) + ")";
             if (hasFoldColumn(t, c)) sql += ", " + quoted(foldColumnName(c.name)) + " TEXT";
         }
-        sql += ");\n";
+        out.push_back({t.name, sql + ")"});
         for (const Index& i : t.indexes) {
             const Column* c = t.column(i.column);
             const QString indexed = hasFoldColumn(t, *c) ? foldColumnName(c->name) : c->name;
             // Rows that share a key stay in the order they were added.
             if (i.unique)
-                sql += "CREATE UNIQUE INDEX " + quoted(i.name) + " ON " + quoted(t.name) + " (" + quoted(indexed) + ");\n";
+                out.push_back({i.name, "CREATE UNIQUE INDEX " + quoted(i.name) + " ON " + quoted(t.name) + " (" +
+                                           quoted(indexed) + ")"});
             else
-                sql += "CREATE INDEX " + quoted(i.name) + " ON " + quoted(t.name) + " (" + quoted(indexed) + ", " +
-                       kRowColumn + ");\n";
+                out.push_back({i.name, "CREATE INDEX " + quoted(i.name) + " ON " + quoted(t.name) + " (" +
+                                           quoted(indexed) + ", " + kRowColumn + ")"});
         }
     }
+    return out;
+}
+
+bool createTables(sqlite3* db, QString* error) {
+    QByteArray sql = "BEGIN;\n";
+    for (const SchemaStatement& s : schemaStatements()) sql += s.sql + ";\n";
     sql += "PRAGMA application_id = " + QByteArray::number(kApplicationId) + ";\n";
     sql += "PRAGMA user_version = " + QByteArray::number(kSchemaVersion) + ";\n";
     sql += "COMMIT;\n";

@@ -69,6 +69,13 @@ inline constexpr const char* kRowColumn = "_row";
 
 // Creates every table and index in an open, empty database and marks it as ours.
 bool createTables(sqlite3* db, QString* error = nullptr);
+// The statements that create them, by the name of the table or index; SQLite keeps each one's
+// text in the file as given.
+struct SchemaStatement {
+    QString name;
+    QByteArray sql;
+};
+std::vector<SchemaStatement> schemaStatements();
 
 // What a new row holds in the columns its writer leaves unset, as stored names and values: a key
 // is an empty text to its index, never null; with numbersAtZero a number is 0, as it always was

@@ -1,7 +1,6 @@
 #include "data/StartupCheck.h"
 #include "data/Schema.h"
 #include "data/SqlValue.h"
-#include "data/View.h"
 #include "context/GameContext.h"
 #include <QDir>
 #include <QFile>
@@ -56,11 +55,8 @@ QHash<QString, QString> schemaSql(sqlite3* db) {
 
 const QHash<QString, QString>& referenceSql() {
     static const QHash<QString, QString> ref = [] {
-        sqlite3* mem = nullptr;
-        sqlite3_open(":memory:", &mem);
-        createTables(mem);
-        QHash<QString, QString> sql = schemaSql(mem);
-        sqlite3_close(mem);
+        QHash<QString, QString> sql;
+        for (const SchemaStatement& s : schemaStatements()) sql.insert(s.name, QString::fromUtf8(s.sql));
         return sql;
     }();
     return ref;
@@ -87,8 +83,12 @@ bool matchesSchema(sqlite3* db, QString* detail) {
 
 bool holdsFixedRows(Database& db, QString* detail) {
     for (const Table& t : schema()) {
-        View v(db, t.name);
-        const int rows = v.RecordCount();
+        int rows = 0;
+        {
+            StatementUse count(db, "SELECT count(*) FROM " + quoted(t.name));
+            if (!count || sqlite3_step(count.get()) != SQLITE_ROW) return say(detail, db.lastError());
+            rows = sqlite3_column_int(count.get(), 0);
+        }
         if (rows < t.minRows || (t.maxRows >= 0 && rows > t.maxRows)) {
             const QString want = t.maxRows == t.minRows ? QString::number(t.minRows)
                                  : t.maxRows < 0        ? QStringLiteral("pelo menos %1").arg(t.minRows)
@@ -111,11 +111,22 @@ bool holdsFixedRows(Database& db, QString* detail) {
             }
         }
         if (t.keys.isEmpty()) continue;
-        v.Index(t.keyIndex()->name);
+        // Looked up as a seek on the key index finds them, reading no more of the row than that
+        // it is there (the rows of some tables carry pictures).
+        const Column& c = *t.column(t.keyIndex()->column);
+        const QString keyed = hasFoldColumn(t, c) ? foldColumnName(c.name) : c.name;
+        StatementUse there(db, "SELECT 1 FROM " + quoted(t.name) + " WHERE " + quoted(keyed) + " = ? LIMIT 1");
+        if (!there) return say(detail, db.lastError());
         for (const QString& key : t.keys) {
-            v.Seek("=", key);
-            if (v.NoMatch())
-                return say(detail, QStringLiteral("Falta o registo \"%1\" da tabela %2.").arg(key, t.name));
+            std::optional<QVariant> stored = toStored(c, key);
+            if (stored && !stored->isNull() && isText(c.kind)) stored = foldKey(stored->toString());
+            bool found = false;
+            if (stored && !stored->isNull()) {
+                sqlite3_reset(there.get());
+                bindStored(there.get(), 1, *stored);
+                found = sqlite3_step(there.get()) == SQLITE_ROW;
+            }
+            if (!found) return say(detail, QStringLiteral("Falta o registo \"%1\" da tabela %2.").arg(key, t.name));
         }
     }
     return true;
