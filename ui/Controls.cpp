@@ -965,13 +965,21 @@ bool DirListBox::setPath(const QString& p) {
     return true;
 }
 
+void DirListBox::showEvent(QShowEvent* e) {
+    fill();
+    Control::showEvent(e);
+}
+
 QStringList DirListBox::entries() const {
+    fill();
     QStringList out;
     for (int i = 0; i < list_->count(); ++i) out << list_->item(i)->text();
     return out;
 }
 
-void DirListBox::refill() {
+void DirListBox::fill() const {
+    if (!stale_) return;
+    stale_ = false;
     list_->clear();
     QDir d(path_);
     if (d.cdUp() || path_ != "/") list_->addItem("..");
@@ -980,6 +988,7 @@ void DirListBox::refill() {
 }
 
 void DirListBox::chooseEntry(int index) {
+    fill();
     if (index < 0 || index >= list_->count()) return;
     const QString name = list_->item(index)->text();
     const QString target = name == ".." ? QFileInfo(path_).absolutePath() : QDir(path_).filePath(name);
@@ -1016,7 +1025,14 @@ void FileListBox::setPattern(const QString& p) {
     refill();
 }
 
-void FileListBox::refill() {
+void FileListBox::showEvent(QShowEvent* e) {
+    fill();
+    Control::showEvent(e);
+}
+
+void FileListBox::fill() const {
+    if (!stale_) return;
+    stale_ = false;
     list_->clear();
     if (path_.isEmpty()) return;
     const QStringList files = QDir(path_).entryList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
@@ -1025,17 +1041,26 @@ void FileListBox::refill() {
 }
 
 QString FileListBox::FileName() const {
+    fill();
     auto* it = list_->currentItem();
     return it ? it->text() : QString();
 }
-int FileListBox::ListCount() const { return list_->count(); }
+int FileListBox::ListCount() const {
+    fill();
+    return list_->count();
+}
 QString FileListBox::List(int i) const {
+    fill();
     auto* it = list_->item(i);
     return it ? it->text() : QString();
 }
-int FileListBox::ListIndex() const { return list_->currentRow(); }
+int FileListBox::ListIndex() const {
+    fill();
+    return list_->currentRow();
+}
 
 void FileListBox::clickItem(int index) {
+    fill();
     if (index < 0 || index >= list_->count()) return;
     list_->setCurrentRow(index);
     if (Click) Click();

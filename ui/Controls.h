@@ -459,15 +459,23 @@ public:
     QStringList entries() const;         // what the list shows
     std::function<void()> Change;
     void chooseEntry(int index);         // a double click on a row
-    QListWidget* inner() const { return list_; }
+    QListWidget* inner() const {
+        fill();
+        return list_;
+    }
 
 protected:
     void applyGeometry() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
-    void refill();
+    // The folder is read when the list is first shown or asked for (the enrolment's chooser
+    // waits hidden in the start menu).
+    void refill() { stale_ = true; }
+    void fill() const;
     QListWidget* list_;
     QString path_;
+    mutable bool stale_ = false;
 };
 
 class FileListBox : public Control {
@@ -483,16 +491,23 @@ public:
     QString List(int i) const;
     int ListIndex() const;
     void clickItem(int index);           // selects a file by hand; fires Click
-    QListWidget* inner() const { return list_; }
+    QListWidget* inner() const {
+        fill();
+        return list_;
+    }
 
 protected:
     void applyGeometry() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
-    void refill();
+    // As the folder list: read when first shown or asked for.
+    void refill() { stale_ = true; }
+    void fill() const;
     QListWidget* list_;
     QString path_;
     QString pattern_ = "*.*";
+    mutable bool stale_ = false;
 };
 
 }  // namespace ui
