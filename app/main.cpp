@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     // The game folder and its database are got ready while the window system starts.
     app::EarlyStart early(QStringLiteral(ORX_GAMEFILES_DIR));
     QApplication app(argc, argv);
+    // Every control names its font; with the forms' own as the default, a text control is not
+    // first laid out in the desktop's family, which would load a font the game never shows.
+    // Message boxes keep the desktop's.
+    QApplication::setFont(ui::gameFont());
     early.applicationStarted();
     app::nameApplication();
 

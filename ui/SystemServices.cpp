@@ -1,6 +1,7 @@
 #include "ui/SystemServices.h"
 #include "ui/Timer.h"
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -30,6 +31,7 @@ void QtTimerEngine::stopAll() {
 
 int QtMessageBoxes::show(const QString& prompt, int style, const QString& title) {
     QMessageBox box(QApplication::activeWindow());
+    box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     box.setWindowTitle(title);
     box.setText(prompt);
     switch (style & 0x70) {
