@@ -772,5 +772,7 @@ ORX_PICTURES(goods)
         art::addPicture(id, PictureKind::Bitmap, {G, G}, [id] { return good(id); });
         art::alsoShownAt(id, {68, 68});  // the stock display's photo of the good under the pointer
     }
+    // the module kits, in the installation's box
+    for (int id = 85; id <= 90; ++id) art::alsoShownAt(id, {48, 48});
     for (int id : {83, 1242, 1262, 1264}) art::addPicture(id, PictureKind::Bitmap, {EW, EH}, [id] { return effect(id); });
 }
