@@ -7,7 +7,7 @@
 //   RotasNavegacao/FechaPanelAvisoRuptura   16x16   close cross
 //   RotasNavegacao/FotoTripulante           57x57   check-up card before a report: a crew
 //                                                   silhouette under the medical cross
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 namespace {
@@ -80,13 +80,13 @@ QImage checkUpPlaceholder() {
 }  // namespace
 
 ORX_PICTURES(life) {
-    media::addNamedPicture("RotasNavegacao/ImageElectro", PictureKind::Window, {273, 169}, circuitBoard);
-    media::addNamedPicture("RotasNavegacao/FechaPanelAvisoRuptura", PictureKind::Window, {16, 16}, [] {
+    art::addNamedPicture("RotasNavegacao/ImageElectro", PictureKind::Window, {273, 169}, circuitBoard);
+    art::addNamedPicture("RotasNavegacao/FechaPanelAvisoRuptura", PictureKind::Window, {16, 16}, [] {
         return glyphFace({16, 16}, QColor(130, 30, 30), [](QPainter& p, const QRectF& r) {
             p.setPen(QPen(QColor(255, 230, 200), 2, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(r.topLeft() + QPointF(1, 1), r.bottomRight() - QPointF(1, 1));
             p.drawLine(r.topRight() + QPointF(-1, 1), r.bottomLeft() + QPointF(1, -1));
         });
     });
-    media::addNamedPicture("RotasNavegacao/FotoTripulante", PictureKind::Window, {57, 57}, checkUpPlaceholder);
+    art::addNamedPicture("RotasNavegacao/FotoTripulante", PictureKind::Window, {57, 57}, checkUpPlaceholder);
 }
