@@ -12,7 +12,7 @@
 //   Asteroide2  gold sight     (the mineral-rich one)
 //   Asteroide3  grey sight     (the barren one)
 //   Asteroide4  blue sight     (the extractable one)
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -127,7 +127,7 @@ QImage sight(QColor colour) {
 }  // namespace
 
 ORX_PICTURES(encounters) {
-    media::addPicture(855, PictureKind::Icon, kIcon, [] {
+    art::addPicture(855, PictureKind::Icon, kIcon, [] {
         return paint(kIcon, Qt::transparent, [](QPainter& p) {
             // the beam under the ship, the capsule turning in it
             QPainterPath feixe;
@@ -169,7 +169,7 @@ ORX_PICTURES(encounters) {
         {1263, QColor(110, 190, 255), "CAMPO MAGNÉTICO", [](QPainter& p, QPointF c) { fieldLines(p, c + QPointF(0, -3), 34); }},
     };
     for (const auto& e : efeitos)
-        media::addPicture(e.id, PictureKind::Bitmap, kEffect,
+        art::addPicture(e.id, PictureKind::Bitmap, kEffect,
                           [e] { return effectPicture(uint32_t(e.id), e.tint, QString::fromUtf8(e.legenda), e.draw); });
 
     const std::pair<const char*, QColor> miras[] = {
@@ -179,6 +179,6 @@ ORX_PICTURES(encounters) {
         {"Asteroide4", QColor(100, 190, 255)},
     };
     for (const auto& [asteroide, cor] : miras)
-        media::addNamedPicture(QStringLiteral("RotasNavegacao/%1.MouseIcon").arg(QLatin1String(asteroide)),
+        art::addNamedPicture(QStringLiteral("RotasNavegacao/%1.MouseIcon").arg(QLatin1String(asteroide)),
                                PictureKind::Icon, kIcon, [c = cor] { return sight(c); });
 }
