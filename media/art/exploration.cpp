@@ -17,7 +17,7 @@
 //       in a gear, an extractor with a plus
 //   FechaPainelPesquisa, FechaSSPanelProducao  24x24  the flight screen's close cross
 //   SSCommandPesquisaSondas  104x40  the hyperspace jump: star streaks into a bright point
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QPainterPath>
@@ -188,7 +188,7 @@ QImage zonaX() {
 // ---- button faces ------------------------------------------------------------------------------
 
 void addGlyph(const char* control, QSize size, QColor face, std::function<void(QPainter&, const QRectF&)> glyph) {
-    media::addNamedPicture(QStringLiteral("RotasNavegacao/") + QLatin1String(control), PictureKind::Window, size,
+    art::addNamedPicture(QStringLiteral("RotasNavegacao/") + QLatin1String(control), PictureKind::Window, size,
                            [size, face, glyph] { return glyphFace(size, face, glyph); });
 }
 
@@ -279,15 +279,15 @@ const QColor kConsola(48, 56, 70);
 
 ORX_PICTURES(exploration) {
     for (const Chegada& c : kChegadas)
-        media::addPicture(c.id, PictureKind::Bitmap, kFundo, [&c] { return chegada(c); });
-    media::addPicture(59, PictureKind::Bitmap, kFundo, chegadaSol);
-    media::addPicture(1261, PictureKind::Bitmap, kEffect, zonaX);
-    for (int f = 0; f < 6; ++f) media::addPicture(857 + f, PictureKind::Icon, kIcon, [f] { return minerando(f); });
+        art::addPicture(c.id, PictureKind::Bitmap, kFundo, [&c] { return chegada(c); });
+    art::addPicture(59, PictureKind::Bitmap, kFundo, chegadaSol);
+    art::addPicture(1261, PictureKind::Bitmap, kEffect, zonaX);
+    for (int f = 0; f < 6; ++f) art::addPicture(857 + f, PictureKind::Icon, kIcon, [f] { return minerando(f); });
 
-    media::addNamedPicture(QStringLiteral("RotasNavegacao/Extractor"), PictureKind::Window, {16, 16}, [] {
+    art::addNamedPicture(QStringLiteral("RotasNavegacao/Extractor"), PictureKind::Window, {16, 16}, [] {
         return paint({16, 16}, Qt::transparent, [](QPainter& p) { extractor(p, QRectF(0, 0, 16, 16)); });
     });
-    media::addNamedPicture(QStringLiteral("RotasNavegacao/Extractor2"), PictureKind::Window, {16, 16}, [] {
+    art::addNamedPicture(QStringLiteral("RotasNavegacao/Extractor2"), PictureKind::Window, {16, 16}, [] {
         return paint({16, 16}, Qt::transparent, [](QPainter& p) { transportador(p, QRectF(0, 0, 16, 16)); });
     });
 

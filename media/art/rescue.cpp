@@ -82,9 +82,10 @@ ORX_PICTURES(rescue)
     for (const auto& s : kSobreviventes) {
         const FaceParams f = specialistFace(QString::fromUtf8(s.nome));
         art::addPicture(s.id, PictureKind::Bitmap, kFoto, [f] { return portraitImage(kFoto, f); });
+        art::alsoShownAt(s.id, {90, 90});  // the rescue panel's FotoResgatado
     }
     art::addPicture(315, PictureKind::Bitmap, kFoto, [] { return vessa(); });
-    art::alsoShownAt(315, {90, 90});  // the rescue panel's FotoResgatado
+    art::alsoShownAt(315, {90, 90});
 
     addGlyph(QStringLiteral("RotasNavegacao/BotInfoResg"), {48, 32}, QColor(110, 80, 30), [](QPainter& p, const QRectF& r) {
         otherShip(p, QPointF(r.left() + r.width() * 0.4, r.center().y()), r.width() * 0.6, 180, QColor(170, 160, 150));
