@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 #include <QSysInfo>
 #include <climits>
@@ -206,6 +208,15 @@ private slots:
         for (const char* part : {"inscricao", "iniciar", "ponte", "voo", "comercio", "tripulacao", "estacao",
                                  "reparacao", "fins"})
             QVERIFY2(html.contains(QByteArray("id=\"") + part + "\""), part);
+        // every picture the manual shows is shipped beside it, and reads as a picture
+        const QRegularExpression img(QStringLiteral("<img src=\"([^\"]+)\""));
+        int pictures = 0;
+        for (auto m = img.globalMatch(QString::fromUtf8(html)); m.hasNext(); ++pictures) {
+            const QString file = m.next().captured(1);
+            QVERIFY2(!file.contains(u'/'), qPrintable(file));
+            QVERIFY2(!QImage(QDir(QStringLiteral(ORX_GAMEFILES_DIR)).filePath(file)).isNull(), qPrintable(file));
+        }
+        QVERIFY(pictures > 0);
     }
 };
 
