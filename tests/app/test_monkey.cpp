@@ -12,6 +12,7 @@
 // ORX_MONKEY_SEED, ORX_MONKEY_STEPS and ORX_MONKEY_HANG (seconds) give another or a longer run.
 #include "DbFixture.h"
 #include "app/MenuInicial.h"
+#include "flight/RotasNavegacao.h"
 #include "data/View.h"
 #include "ui/Controls.h"
 #include <QApplication>
@@ -259,7 +260,7 @@ private:
         ui::Form* f = s.ctx->forms().find(screens::MenuInicial);
         if (!f) return fail(QStringLiteral("no start menu"));
         f->Show();
-        const int way = pick(4);
+        const int way = pick(6);
         if (way == 0) return;
         auto* menu = dynamic_cast<MenuInicial*>(f);
         if (way == 3) return menu->SSCommandAbreJogo->click();
@@ -274,6 +275,8 @@ private:
         menu->SSCommandNovoJogo->click();
         TestGame::flushDeletes();
         if (way == 1 || !s.ctx->forms().created(screens::PonteComando)) return;
+        // 2: in flight; 4: at a platform, as the navigation brings the ship there; 5: met by
+        // the other commander's ship
         for (const auto& c : kCrew) {
             data::View v(*s.db, "Contratados");
             v.AddNew();
@@ -296,6 +299,11 @@ private:
             if (auto* c = bridge->control(QString::fromLatin1(name))) c->click();
             TestGame::flushDeletes();
         }
+        auto* flight = s.ctx->forms().get<RotasNavegacao>(screens::RotasNavegacao);
+        if (!flight || !flight->Visible()) return;
+        if (way == 4) flight->arriveAtPlatform(int16_t(1 + pick(6)));
+        if (way == 5)
+            if (ui::Form* other = s.ctx->forms().find(screens::DispNaveCmd2)) other->Show();
     }
 
     void session(Session& s, long until) {
