@@ -216,5 +216,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     return bench::runAndPrintRatios(argc, argv, {"DayStep"}, "_Game", "_Bare",
-                                    "a day of the whole clock with a crew of 16 / its rows, writes and diary done bare", 3.0);
+                                    "a day of the whole clock with a crew of 16 / its rows, writes and diary done bare",
+                                    3.0);
 }

@@ -1,6 +1,7 @@
 // The way out of the station on a new game, through the real screens: enrol and start, hire a
 // pilot at the station, post the pilot on the crew screen, and leave from the bridge. And a
-// whole game played through the real screens from the start menu, saved, left and continued.
+// whole game played through the real screens from the start menu: hired, posted, flown, traded
+// at a platform, saved, left and continued.
 #include "DbFixture.h"
 #include "app/Despedida.h"
 #include "app/MenuInicial.h"
@@ -8,6 +9,8 @@
 #include "crew/GereTripulantes.h"
 #include "flight/RotasNavegacao.h"
 #include "station/ConstrucaoORX.h"
+#include "trade/BasesEspaciais.h"
+#include "trade/OpenPc.h"
 #include <QtTest>
 
 using namespace testing_support;
@@ -242,6 +245,34 @@ void TestCaminho::aWholeGameSavedLeftAndContinued() {
         QCOMPARE(g.vars.DiaJogo, 5.0);
         QVERIFY(!g.ctx->ended());
         QVERIFY(!voo->SSPanelJogoPerdido->Visible());
+
+        // TARSA: the arrival in its zone opens the prompt, "Entra" the market; minerals sold
+        // make room in the hold for water
+        voo->arriveAtPlatform(1);
+        auto* prompt = g.form<OpenPc>(screens::OpenPc);
+        QVERIFY(prompt->Visible());
+        prompt->OpenBase->click();
+        auto* market = g.form<BasesEspaciais>(screens::BasesEspaciais);
+        QVERIFY(market->Visible());
+        QCOMPARE(g.vars.NomePC, QStringLiteral("TARSA"));
+        market->LabelComercial->click();
+        const qint64 moneyBeforeTrade = SavedGame::of(g).money;
+        const double water = g.vars.NivelAgua, minerals = g.vars.NivelMinerais;
+        market->ListArea2->clickItem(4);  // minerals
+        market->hsbRed->setValue(20);
+        market->Vender->click();
+        QCOMPARE(market->TextObs->Text(), QStringLiteral("Operação Comercial efectuada."));
+        market->ListArea2->clickItem(0);  // water
+        market->hsbRed->setValue(5);
+        market->Compra->click();
+        QCOMPARE(market->TextObs->Text(), QStringLiteral("Operação Comercial efectuada."));
+        QCOMPARE(g.vars.NivelMinerais, minerals - 20);
+        QCOMPARE(g.vars.NivelAgua, water + 5);
+        QVERIFY(SavedGame::of(g).money != moneyBeforeTrade);
+        market->Sair->click();
+        prompt->CloseBase->click();
+        TestGame::flushDeletes();
+        QVERIFY(voo->Visible());
 
         // the bridge button saves the game; what it saved is what a continue must find
         voo->BotaoPComando->click();
