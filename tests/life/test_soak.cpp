@@ -111,10 +111,12 @@ struct Partida : TestGame {
         timers.fire(voo->TimerContaTempo);
     }
 
-    // What a player does between days: buys what runs short, keeps the commander fit (the
-    // game ends with him), and now and then goes to the bridge and back.
+    // What a player does between days: buys what runs short, vaccinates the crew against an
+    // infection aboard, keeps the commander fit (the game ends with him), and now and then goes
+    // to the bridge and back.
     void jogador(int dia) {
         auto& v = vars;
+        v.VirusABordo = 0;
         if (v.NivelEnergia < 40) v.NivelEnergia = 100;
         if (v.NivelVitaminas < 40) v.NivelVitaminas = 100;
         if (v.NivelAgua < 40) v.NivelAgua = 100;
@@ -202,6 +204,8 @@ void TestSoak::manyDaysOfTheWholeClock() {
             QVERIFY2(g.db->failures() == falhasNoInicio, qPrintable(quando + ": a database operation failed"));
             if (g.c().ended()) {
                 QVERIFY2(fimDoComandante(g), qPrintable(quando + ": the game ended, but not by the commander's end"));
+                qInfo("%s: %s", qPrintable(quando), qPrintable(g.messages.last().prompt));
+                qInfo("%s: %s", qPrintable(quando), qPrintable(g.messages.last().prompt));
                 acabou = true;
                 break;
             }
