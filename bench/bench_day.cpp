@@ -22,24 +22,6 @@
 
 namespace {
 
-const char* const kCrew[][3] = {
-    {"Karim Haddad", "Piloto", "Ponte de Comando [Navegação]"},
-    {"Edgar Vlahos", "Co-Piloto", "Supervisão da Navegação"},
-    {"Gaspar Meireles", "Eng. Sistemas", "Supervisão de Sistemas"},
-    {"Daniela Rebelo", "Medicina", "Serviço Medico"},
-    {"Marta Quintela", "Eng. Naval", "Supervisão dos Suportes de Vida"},
-    {"Teodoro Salgado", "Eng. Naval", "Supervisão do Sist.Recolha/Gestão de Energia"},
-    {"Helga Strand", "AstroFisica", "[Activar Sonar]-para detecção B.Negros"},
-    {"Wei Haotian", "Eng. Sis. Comunicação", "Supervisão do CPU3"},
-    {"Elias Monforte", "Geologo", "Estudo - Geologia [obtenção Minerios preciosos]"},
-    {"Teresa Godinho", "Cientista", "Supervisão do Laboratorio"},
-    {"Nadine Carrel", "Bacteriologista", "A Bordo"},
-    {"Artur Cabral", "Eng. Quimico", "Areas Contaminadas [Descontaminação]"},
-    {"Rosana Fonseca", "Fisioterapeuta", "Estudo - Fisioterapia [incremento da Saude]"},
-    {"Lupita Ocampo", "Fisiopsicologista", "Estudo - Fisiopsicologia [redução do Stress]"},
-    {"Paloma Echeverri", "Arqueologa", "Estudo - Arqueologia [Descoberta de Artefactos]"},
-};
-
 // The flight screen of a new game with its crew, its clock driven by hand.
 struct CrewedFlight : testing_support::TestGame {
     std::unique_ptr<data::Database> db;
@@ -65,8 +47,10 @@ struct CrewedFlight : testing_support::TestGame {
         cmd.set("Nome", QStringLiteral("Rui Tavares"));
         cmd.set("Verba", 900000);
         cmd.Update();
-        member("Rui Tavares", "Comandante", "Ponte Comando");
-        for (const auto& c : kCrew) member(QString::fromUtf8(c[0]), c[1], c[2]);
+        using testing_support::addCrewMember;
+        addCrewMember(*db, QStringLiteral("Rui Tavares"), QStringLiteral("Comandante"), QStringLiteral("Ponte Comando"));
+        for (const testing_support::CrewPost& c : testing_support::kFullCrew)
+            addCrewMember(*db, QString::fromUtf8(c.name), QString::fromUtf8(c.profession), QString::fromUtf8(c.post));
         clock.set(9, 0, 10);
         flight = seededCtx->forms().get<RotasNavegacao>(screens::RotasNavegacao);
         flight->Show();
@@ -77,22 +61,6 @@ struct CrewedFlight : testing_support::TestGame {
         seededCtx->db = nullptr;
         seededCtx.reset();
         flushDeletes();
-    }
-    void member(const QString& name, const char* profession, const char* post) {
-        data::View v(*db, "Contratados");
-        v.AddNew();
-        v.set("Nome", name);
-        v.set("Profissao", QString::fromUtf8(profession));
-        v.set("Area", QString::fromUtf8(post));
-        v.set("StatusA", QStringLiteral("Contratado"));
-        v.set("StatusB", QStringLiteral("Activo"));
-        v.set("Saude", 90);
-        v.set("Stress", 10);
-        v.set("Fadiga", 10);
-        v.set("QI", 100);
-        v.set("ExpTrip", 20);
-        v.set("Valor", 15000);
-        v.Update();
     }
     // Keeps the game going between measured days: the reserves topped up, the commander fit.
     void tend() {

@@ -14,11 +14,6 @@ using namespace testing_support;
 
 namespace {
 
-const char* const kCrew[][3] = {
-    {"Karim Haddad", "Piloto", "Ponte de Comando [Navegação]"},
-    {"Gaspar Meireles", "Eng. Sistemas", "A Bordo"},
-};
-
 struct Game : TestGame {
     std::unique_ptr<data::Database> db;
     Game() {
@@ -32,19 +27,9 @@ struct Game : TestGame {
         cmd.Edit();
         cmd.set("Nome", QStringLiteral("Rui Tavares"));
         cmd.Update();
-        for (const auto& c : kCrew) {
-            data::View v(*db, "Contratados");
-            v.AddNew();
-            v.set("Nome", QString::fromUtf8(c[0]));
-            v.set("Profissao", QString::fromUtf8(c[1]));
-            v.set("Area", QString::fromUtf8(c[2]));
-            v.set("StatusA", QStringLiteral("Contratado"));
-            v.set("StatusB", QStringLiteral("Activo"));
-            v.set("Saude", 95);
-            v.set("Stress", 5);
-            v.set("Fadiga", 5);
-            v.Update();
-        }
+        addCrewMember(*db, QStringLiteral("Karim Haddad"), QStringLiteral("Piloto"),
+                      QStringLiteral("Ponte de Comando [Navegação]"));
+        addCrewMember(*db, QStringLiteral("Gaspar Meireles"), QStringLiteral("Eng. Sistemas"), QStringLiteral("A Bordo"));
         vars.NaEstacao = 1;  // a new game starts at the station
         clock.set(9, 0, 10);
     }

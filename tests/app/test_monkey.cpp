@@ -115,15 +115,6 @@ private:
     std::mt19937_64& gen_;
 };
 
-const char* const kCrew[][3] = {
-    {"Karim Haddad", "Piloto", "Ponte de Comando [Navegação]"},
-    {"Gaspar Meireles", "Eng. Sistemas", "Supervisão de Sistemas"},
-    {"Daniela Rebelo", "Medicina", "Serviço Medico"},
-    {"Marta Quintela", "Eng. Naval", "Supervisão dos Suportes de Vida"},
-    {"Helga Strand", "AstroFisica", "[Activar Sonar]-para detecção B.Negros"},
-    {"Teresa Godinho", "Cientista", "Supervisão do Laboratorio"},
-};
-
 // Texts a player may type: names, numbers, the longest, nothing, and quotes.
 // clang-format off
 const char* const kTyped[] = {
@@ -277,22 +268,8 @@ private:
         if (way == 1 || !s.ctx->forms().created(screens::PonteComando)) return;
         // 2: in flight; 4: at a platform, as the navigation brings the ship there; 5: met by
         // the other commander's ship
-        for (const auto& c : kCrew) {
-            data::View v(*s.db, "Contratados");
-            v.AddNew();
-            v.set("Nome", QString::fromUtf8(c[0]));
-            v.set("Profissao", QString::fromUtf8(c[1]));
-            v.set("Area", QString::fromUtf8(c[2]));
-            v.set("StatusA", QStringLiteral("Contratado"));
-            v.set("StatusB", QStringLiteral("Activo"));
-            v.set("Saude", 90);
-            v.set("Stress", 10);
-            v.set("Fadiga", 10);
-            v.set("QI", 100);
-            v.set("ExpTrip", 20);
-            v.set("Valor", 15000);
-            v.Update();
-        }
+        for (const CrewPost& c : kFullCrew)
+            addCrewMember(*s.db, QString::fromUtf8(c.name), QString::fromUtf8(c.profession), QString::fromUtf8(c.post));
         ui::Form* bridge = s.ctx->forms().created(screens::PonteComando);
         for (const char* name : {"LabelCodigo", "LabelVerifica", "LabelAcesso2"}) {
             if (!bridge->isLoaded()) break;

@@ -86,4 +86,35 @@ RowValues crewRow(const QString& nome, const QString& profissao, const QString& 
             {QStringLiteral("Saude"), saude}};
 }
 
+void addCrewMember(data::Database& db, const QString& name, const QString& profession, const QString& post) {
+    RowValues row = crewRow(name, profession, post, 90);
+    row.insert(row.end(), {{QStringLiteral("Stress"), 10},
+                           {QStringLiteral("Fadiga"), 10},
+                           {QStringLiteral("QI"), 100},
+                           {QStringLiteral("ExpTrip"), 20},
+                           {QStringLiteral("Valor"), 15000}});
+    QString why;
+    if (!data::insertRow(db.handle(), *data::findTable(u"Contratados"), row, &why))
+        throw std::runtime_error(why.toStdString());
+    db.wrote();
+}
+
+const CrewPost kFullCrew[15] = {
+    {"Karim Haddad", "Piloto", "Ponte de Comando [Navegação]"},
+    {"Edgar Vlahos", "Co-Piloto", "Supervisão da Navegação"},
+    {"Gaspar Meireles", "Eng. Sistemas", "Supervisão de Sistemas"},
+    {"Daniela Rebelo", "Medicina", "Serviço Medico"},
+    {"Marta Quintela", "Eng. Naval", "Supervisão dos Suportes de Vida"},
+    {"Teodoro Salgado", "Eng. Naval", "Supervisão do Sist.Recolha/Gestão de Energia"},
+    {"Helga Strand", "AstroFisica", "[Activar Sonar]-para detecção B.Negros"},
+    {"Wei Haotian", "Eng. Sis. Comunicação", "Supervisão do CPU3"},
+    {"Elias Monforte", "Geologo", "Estudo - Geologia [obtenção Minerios preciosos]"},
+    {"Teresa Godinho", "Cientista", "Supervisão do Laboratorio"},
+    {"Nadine Carrel", "Bacteriologista", "A Bordo"},
+    {"Artur Cabral", "Eng. Quimico", "Areas Contaminadas [Descontaminação]"},
+    {"Rosana Fonseca", "Fisioterapeuta", "Estudo - Fisioterapia [incremento da Saude]"},
+    {"Lupita Ocampo", "Fisiopsicologista", "Estudo - Fisiopsicologia [redução do Stress]"},
+    {"Paloma Echeverri", "Arqueologa", "Estudo - Arqueologia [Descoberta de Artefactos]"},
+};
+
 }  // namespace testing_support

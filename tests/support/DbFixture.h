@@ -39,4 +39,17 @@ struct TestGameWithDb : TestGame {
 // A crew row for Contratados with the columns the tests use most.
 RowValues crewRow(const QString& nome, const QString& profissao, const QString& area, int saude = 100);
 
+// A fit, hired crew member written straight into the file (health 90, stress and fatigue 10,
+// intelligence 100, experience 20, a contract of 15000), as a hire at the station leaves one.
+void addCrewMember(data::Database& db, const QString& name, const QString& profession, const QString& post);
+
+// Fifteen specialists, each at the post of his trade: with the commander, a full ship, whose
+// studies, treatment, supervision and maintenance all have someone to work with.
+struct CrewPost {
+    const char* name;
+    const char* profession;
+    const char* post;
+};
+extern const CrewPost kFullCrew[15];
+
 }  // namespace testing_support
