@@ -48,7 +48,8 @@ struct CrewedFlight : testing_support::TestGame {
         cmd.set("Verba", 900000);
         cmd.Update();
         using testing_support::addCrewMember;
-        addCrewMember(*db, QStringLiteral("Rui Tavares"), QStringLiteral("Comandante"), QStringLiteral("Ponte Comando"));
+        addCrewMember(*db, QStringLiteral("Rui Tavares"), QStringLiteral("Comandante"),
+                      QStringLiteral("Ponte Comando"));
         for (const testing_support::CrewPost& c : testing_support::kFullCrew)
             addCrewMember(*db, QString::fromUtf8(c.name), QString::fromUtf8(c.profession), QString::fromUtf8(c.post));
         clock.set(9, 0, 10);

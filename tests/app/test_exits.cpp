@@ -29,7 +29,8 @@ struct Game : TestGame {
         cmd.Update();
         addCrewMember(*db, QStringLiteral("Karim Haddad"), QStringLiteral("Piloto"),
                       QStringLiteral("Ponte de Comando [Navegação]"));
-        addCrewMember(*db, QStringLiteral("Gaspar Meireles"), QStringLiteral("Eng. Sistemas"), QStringLiteral("A Bordo"));
+        addCrewMember(*db, QStringLiteral("Gaspar Meireles"), QStringLiteral("Eng. Sistemas"),
+                      QStringLiteral("A Bordo"));
         vars.NaEstacao = 1;  // a new game starts at the station
         clock.set(9, 0, 10);
     }
