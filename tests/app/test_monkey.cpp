@@ -251,7 +251,7 @@ private:
         ui::Form* f = s.ctx->forms().find(screens::MenuInicial);
         if (!f) return fail(QStringLiteral("no start menu"));
         f->Show();
-        const int way = pick(6);
+        const int way = pick(8);
         if (way == 0) return;
         auto* menu = dynamic_cast<MenuInicial*>(f);
         if (way == 3) return menu->SSCommandAbreJogo->click();
@@ -267,7 +267,8 @@ private:
         TestGame::flushDeletes();
         if (way == 1 || !s.ctx->forms().created(screens::PonteComando)) return;
         // 2: in flight; 4: at a platform, as the navigation brings the ship there; 5: met by
-        // the other commander's ship
+        // the other commander's ship; 6: at the lost satellite's repair; 7: on the crew screen
+        // with the laboratory's vaccines open
         for (const CrewPost& c : kFullCrew)
             addCrewMember(*s.db, QString::fromUtf8(c.name), QString::fromUtf8(c.profession), QString::fromUtf8(c.post));
         ui::Form* bridge = s.ctx->forms().created(screens::PonteComando);
@@ -279,8 +280,13 @@ private:
         auto* flight = s.ctx->forms().get<RotasNavegacao>(screens::RotasNavegacao);
         if (!flight || !flight->Visible()) return;
         if (way == 4) flight->arriveAtPlatform(int16_t(1 + pick(6)));
-        if (way == 5)
-            if (ui::Form* other = s.ctx->forms().find(screens::DispNaveCmd2)) other->Show();
+        const char* over[] = {nullptr, nullptr, nullptr, nullptr, nullptr, screens::DispNaveCmd2,
+                              screens::ReparaSatelitePuzzle1, screens::GereTripulantes};
+        if (over[way])
+            if (ui::Form* window = s.ctx->forms().find(QString::fromLatin1(over[way]))) window->Show();
+        TestGame::flushDeletes();
+        if (way == 7)
+            if (ui::Form* vaccines = s.ctx->forms().find(screens::VacinasDescobertas)) vaccines->Show();
     }
 
     void session(Session& s, long until) {
