@@ -18,6 +18,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -73,6 +74,16 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
 
+// Qt keeps the glyphs of a font per thread, and what one drawing leaves there can move another's
+// text by a shade. Each picture is drawn on a thread of its own, so that it comes out as it
+// does drawn alone.
+QImage drawAlone(const art::Drawn& d)
+{
+    QImage image;
+    std::thread([&] { image = d.id >= 0 ? art::drawnPicture(d.id) : art::drawnNamedPicture(d.name); }).join();
+    return image;
+}
+
 int fail(const QString& why)
 {
     std::fprintf(stderr, "orx_picturegen: %s\n", qUtf8Printable(why));
@@ -102,7 +113,7 @@ int main(int argc, char** argv)
     QMap<int, QList<int>> shown;  // base -> its other sizes
     for (const art::Drawn* d : art::drawings()) {
         const QString key = d->id >= 0 ? QString::number(d->id) : d->name;
-        const QImage image = d->id >= 0 ? art::drawnPicture(d->id) : art::drawnNamedPicture(d->name);
+        const QImage image = drawAlone(*d);
         if (image.isNull()) return fail(key + " is drawn empty");
         if (image.size() != d->info.size)
             return fail(QStringLiteral("%1 is drawn at %2x%3 instead of %4x%5")
