@@ -192,7 +192,7 @@ void removeTree(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    int runs = 11;
+    int runs = 21;
     std::vector<std::string> game = {ORX_GAME_PROGRAM};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -236,6 +236,11 @@ int main(int argc, char** argv)
     const double br = medianOf(b, [](const Sample& s) { return s.rss; }), gr = medianOf(g, [](const Sample& s) { return s.rss; });
     const double bs = medianOf(b, [](const Sample& s) { return s.settledRss; });
     const double gs = medianOf(g, [](const Sample& s) { return s.settledRss; });
+    // Each game start beside the bare start just before it: the machine's load drifts less
+    // within a pair than over the whole run.
+    std::vector<double> pairs;
+    for (size_t i = 0; i < g.size(); ++i) pairs.push_back(g[i].ms / b[i].ms);
+    std::sort(pairs.begin(), pairs.end());
 
     std::printf("Start-up to the first window mapped, medians of %d alternated runs on Xvfb %s\n", runs, x.display.c_str());
     std::printf("game window: \"%s\"\n\n", gameTitle.c_str());
@@ -243,6 +248,8 @@ int main(int argc, char** argv)
     std::printf("%-12s %10.1f %18.0f %24.0f\n", "bare window", bt, br, bs);
     std::printf("%-12s %10.1f %18.0f %24.0f\n", "game", gt, gr, gs);
     std::printf("%-12s %9.2fx %17.2fx %23.2fx\n\n", "game / bare", gt / bt, gr / br, gs / bs);
+    std::printf("each start against the bare one before it: median %.2fx, quartiles %.2fx to %.2fx\n", median(pairs),
+                pairs[pairs.size() / 4], pairs[pairs.size() * 3 / 4]);
     const bool fast = gt / bt <= kLimit, small = gr / br <= kLimit && gs / bs <= kLimit;
     std::printf("time to the first window %s %.0fx the bare window's\n", fast ? "within" : "ABOVE", kLimit);
     std::printf("resident memory %s %.0fx the bare window's\n", small ? "within" : "ABOVE", kLimit);
