@@ -76,7 +76,7 @@ void RotasNavegacao::showEffect(int picture) {
     ImgEfeitos->setVisible(true);
 }
 
-void RotasNavegacao::OfertaDoSector() {
+bool RotasNavegacao::OfertaDoSector() {
     media::playSound(ctx(), 17);  // SomComunicacao
     MsgTripulantes->setCaption(QStringLiteral("Vessa: Encontrados recursos no Sector."));
     changeFooterStrip(1452, 600);
@@ -104,10 +104,11 @@ void RotasNavegacao::OfertaDoSector() {
         if (a.radiactivo) media::playSound(ctx(), 130);  // SomRadiactividade
         MsgStatus->setCaption(QString::fromUtf16(a.legenda));
         showEffect(a.imagem);
-        return;
+        return a.efeito == Efeito::BuracosNegros && navigation().Buraco1;
     }
 
     const Dinheiro& d = kDinheiro[ctx().draw(6, 1) - 1];
     const qint64 verba = moveMoney(d.quantia);
     MsgStatus->setCaption(QString::fromUtf16(d.texto) + QStringLiteral("€ ") + QString::number(verba));
+    return false;
 }

@@ -78,7 +78,9 @@ public:
     virtual void MissaoMista();          // daily
     virtual void MissaoUpShip();         // daily
     virtual void MissaoPCon();           // daily
-    void OfertaDoSector();               // the sector portal's windfall (navigation calls it)
+    // The sector portal's windfall (the navigation calls it): true when its find showed the
+    // black hole, which the jump under way would hide again.
+    bool OfertaDoSector();
     void EntregaZonaX();                 // hand-over of the quarantined member at Zona X
     void ActivaRecordes();               // the satellite found: score into the records table
     void FimMissaoSat();                 // ... then the satellite's repair opens

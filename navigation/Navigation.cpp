@@ -58,6 +58,7 @@ void Navigation::buildOnSector() {
         AnimaLabelsReactor();
     };
     buildExtractors();
+    buildPortals();
 }
 
 void Navigation::buildOnConsole() {
@@ -69,6 +70,7 @@ void Navigation::buildOnConsole() {
     buildCameras();
     buildFinds();
     buildOrbitalView();
+    buildPlaces();
 }
 
 void Navigation::load() {

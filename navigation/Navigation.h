@@ -90,6 +90,7 @@ public:
     void DescobrePortal3();
     // The other commander's ship (navigation/NaveCmd2.cpp)
     void DescobreNavCmd2();
+    void detectOtherShip();  // it arrives where the ship is: the sound, the picture, the message
     // Rescue (navigation/Resgate.cpp)
     void DescobreObjSOS();
     void DescobreNavSos();
@@ -178,6 +179,31 @@ public:
     void AnimaAstMin();
     void AnimaAstExt();
     void EfeitoEstrelas2();
+
+    // ---- Places: numbered sectors, deep space, planet zones, the solar chart --------------------
+    // (navigation/Sectores.cpp, navigation/Zonas.cpp)
+    void GeraSectores();
+    void AnimaSisSolar();
+    void NavegaNoSector();
+    void ZonaSolar();
+    void LabelMapa_Click();
+    void ImageMapaSolar_Click();
+    void FechaMapa_Click();
+    ui::Label* LabelMapa = nullptr;  // "MAP", in the footer
+    ui::SSPanel* SSPanelMapaSolar = nullptr;
+    ui::Image* ImageMapaSolar = nullptr;
+    ui::Image* Rota = nullptr;  // the last planet zone drawn (twips in the panel)
+    ui::SSCommand* FechaMapa = nullptr;
+
+    // ---- Portals and jumps (navigation/Portais.cpp) ---------------------------------------------
+    void AnimaPortais();
+    // The four places a gateway or the other ship is sent to after a meeting.
+    enum class Spot { Right, Bottom, Top, Left };
+    // Sends the image to the spot a draw Int(4 * Rnd + 1) picks in its own order; the draw.
+    int moveToSpot(ui::Image* image, const std::array<Spot, 4>& order);
+    ui::Timer* AnimaMovPortais = nullptr;  // the jump's frames, then the sector exit's
+    // The jump's own effects at its end (the black hole of a sector offer's find).
+    bool showBlackHoleAfterJump = false;
 
     // ---- Orbital view, portal chart, sonar and daily finds (navigation/CartaSolar.cpp) ----------
     void CartaSolar();
@@ -385,6 +411,10 @@ private:
     void cosmicDust(ui::Image* dust);
     void solarWind(ui::Image* wind);
     void blockingAsteroid(ui::Image* asteroid, int presence);
+    // Places and portals
+    void buildPlaces();      // navigation/Zonas.cpp: the solar chart, the "MAP" label
+    void buildPortals();     // navigation/Portais.cpp: the animation timer, the double clicks
+    void startJump();        // what the cosmic portal and the conductor do first
     // Rescue, research, cameras and finds
     void buildRescue();       // navigation/Resgate.cpp
     void buildResearch();     // navigation/Pesquisa.cpp

@@ -219,8 +219,10 @@ void Navigation::moveStep(Heading h) {
 }
 
 // The ship leaves the sector: back to the centre, going on the same way; the exit animation
-// starts on its own timer's next tick and brings the new sector.
+// starts on its own timer's next tick and brings the new sector. The station is left behind
+// with the place, as at every other change of place: the bridge must not dock in deep space.
 void Navigation::crossEdge() {
+    vars().NaEstacao = 0;
     FaseSaidaSector = 1;
     Portal->setVisible(true);
     Portal2->setVisible(true);
