@@ -82,9 +82,9 @@ void sectorScene(QPainter& p, const QRectF& r, int n) {
             break;
         case 3: {  // the rim of a far planet
             PlanetStyle st = solarPlanet(QStringLiteral("x%1").arg(n));
-            st.base = shade(pal.a, 0.9);
-            st.dark = shade(pal.a, 0.3);
-            st.light = shade(pal.b, 1.6);
+            st.base = QColor::fromHsv((n * 47) % 360, 110 + (n * 13) % 80, 170);
+            st.dark = shade(st.base, 0.35);
+            st.light = shade(st.base, 1.5);
             st.bands = n % 4;
             st.craters = n % 2 == 1;
             st.atmosphere = withAlpha(shade(pal.b, 1.5), 160);
@@ -127,7 +127,7 @@ void deepSpaceScene(QPainter& p, const QRectF& r, int k) {
     p.setOpacity(0.5);
     nebula(p, r, uint32_t(k * 7), QColor(40, 30, 80), QColor(15, 40, 70), 20, 0.2);
     p.restore();
-    starfield(p, r, uint32_t(4400 + k), 5 + k % 4, 0.9);
+    starfield(p, r, uint32_t(4400 + k), 7 + k % 4, 1.0);
     const double s = std::min(r.width(), r.height());
     // a far galaxy, or a star close by
     const QPointF c(r.width() * rng.range(0.2, 0.8), r.height() * rng.range(0.2, 0.8));
@@ -313,9 +313,10 @@ void zoneScene(QPainter& p, const QRectF& r, int id) {
     case 552:  // DEIMOS: a small moon with the lights of a hidden platform
         deepSpace(p, r, 552, QColor(110, 40, 30), QColor(40, 30, 80), 0.12, 9);
         tarsaBehind();
-        asteroid(p, QPointF(r.width() * 0.4, r.height() * 0.6), s * 0.18, 552, QColor(130, 118, 100), -30);
+        asteroid(p, QPointF(r.width() * 0.4, r.height() * 0.6), s * 0.2, 552, QColor(130, 118, 100), -30);
+        platform(p, QPointF(r.width() * 0.42, r.height() * 0.47), s * 0.16, QColor(220, 40, 40));
         for (int i = 0; i < 4; ++i)
-            glow(p, QPointF(r.width() * 0.36 + i * 9, r.height() * 0.56 + (i % 2) * 6), 2.5, QColor(255, 70, 50), 0.5);
+            glow(p, QPointF(r.width() * 0.33 + i * 11, r.height() * 0.6 + (i % 2) * 7), 3, QColor(255, 60, 40), 0.5);
         break;
     case 553: asteroidZone(p, r, 553, QColor(135, 115, 95), nullptr); break;
     case 554: asteroidZone(p, r, 554, QColor(150, 120, 90), nullptr); break;
@@ -375,33 +376,40 @@ void zoneScene(QPainter& p, const QRectF& r, int id) {
 
 // ---- The jump and the sector exit ----------------------------------------------------------------
 
-// The tunnel of the jump: rings falling into a bright core; open in 0..1, the swirl's turn.
+// The tunnel of the jump: coloured rings falling into a bright core, swept by the arms of a
+// swirl; open in 0..1, the swirl's turn in degrees, flicker the light (1 full).
 void tunnel(QPainter& p, const QRectF& r, double open, double turn, double flicker) {
-    spaceBackground(p, r, QColor(2, 2, 10), QColor(6, 4, 20));
+    spaceBackground(p, r, QColor(2, 2, 12), QColor(8, 4, 24));
+    starfield(p, r, 1057, 7, 1.0 - open * 0.7);
     const QPointF c = r.center();
-    const double R = std::hypot(r.width(), r.height()) * 0.5;
-    starfield(p, r, 1057, 6, 1.0 - open * 0.6);
+    const double R = std::hypot(r.width(), r.height()) * 0.5 * open;
+    const double t0 = qDegreesToRadians(turn);
     p.save();
     p.setBrush(Qt::NoBrush);
-    for (int i = 12; i >= 1; --i) {
-        const double f = std::pow(i / 12.0, 1.7);
-        const double rad = R * f * open;
-        QColor col = mix(QColor(120, 60, 220), QColor(80, 220, 255), f);
-        col.setAlpha(int(40 + 170 * (1 - f) * flicker));
-        p.setPen(QPen(col, 1.5 + 5 * f));
-        p.drawEllipse(c, rad, rad * 0.8);
+    for (int i = 14; i >= 1; --i) {
+        const double f = std::pow(i / 14.0, 1.6);
+        // the tunnel bends a little as it turns
+        const QPointF centre = c + QPointF(std::sin(t0 + f * 3) * R * 0.06 * f, std::cos(t0 + f * 2) * R * 0.04 * f);
+        const int hue = int(std::fmod(190 + 22 * i + turn * 0.6, 360));
+        p.setPen(QPen(QColor::fromHsv(hue, 170, 255, int((50 + 170 * (1 - f)) * flicker)), 1 + 6 * f));
+        p.drawEllipse(centre, R * f, R * f * 0.78);
     }
-    // the streaks of the swirl
-    for (int i = 0; i < 18; ++i) {
-        const double a = qDegreesToRadians(turn + i * 20.0);
-        const double r0 = R * 0.12 * open, r1 = R * 0.95 * open;
-        QColor col(200, 230, 255, int(150 * flicker));
-        p.setPen(QPen(col, 1.2));
-        p.drawLine(c + QPointF(std::cos(a), std::sin(a) * 0.8) * r0,
-                   c + QPointF(std::cos(a + 0.5), std::sin(a + 0.5) * 0.8) * r1);
+    for (int j = 0; j < 6; ++j) {
+        QPainterPath arm;
+        for (int k = 0; k <= 40; ++k) {
+            const double t = k / 40.0;
+            const double a = t0 + j * M_PI / 3 + t * 3.2;
+            const QPointF pt = c + QPointF(std::cos(a), std::sin(a) * 0.78) * (R * (0.06 + 0.94 * t * t));
+            if (k == 0)
+                arm.moveTo(pt);
+            else
+                arm.lineTo(pt);
+        }
+        p.setPen(QPen(QColor(220, 235, 255, int(130 * flicker)), 1.6));
+        p.drawPath(arm);
     }
     p.restore();
-    glow(p, c, R * (0.12 + 0.2 * open), QColor(230, 240, 255, int(120 + 120 * flicker)), 0.3);
+    glow(p, c, 10 + R * 0.25, QColor(235, 245, 255, int(110 + 140 * flicker)), 0.35);
 }
 
 void jumpFrame(QPainter& p, const QRectF& r, int id) {
@@ -414,10 +422,14 @@ void jumpFrame(QPainter& p, const QRectF& r, int id) {
     } else if (k <= 20) {
         tunnel(p, r, 1.0 - 0.3 * (k - 17), k * 14.0, 0.8);
     } else {
-        // the way out: a white flash fading to stars
+        // the way out: a white flash over the stars of the place ahead
         spaceBackground(p, r);
         starfield(p, r, 1078, 10);
-        glow(p, r.center(), std::max(r.width(), r.height()) * 0.6, QColor(235, 245, 255, 200), 0.5);
+        QRadialGradient flash(r.center(), std::max(r.width(), r.height()) * 0.6);
+        flash.setColorAt(0, QColor(255, 255, 255, 240));
+        flash.setColorAt(0.35, QColor(220, 235, 255, 170));
+        flash.setColorAt(1, QColor(160, 190, 255, 0));
+        p.fillRect(r, flash);
     }
 }
 

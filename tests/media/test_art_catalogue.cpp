@@ -60,6 +60,43 @@ const NumberedRange kNumbered[] = {
     {1446, 1446, PictureKind::Strip, 582, 420},
     {1448, 1448, PictureKind::Strip, 582, 420},
     {1451, 1452, PictureKind::Strip, 582, 420},
+    // the places: numbered sectors (six of them large), planet zones, the jump's frames, the
+    // solar chart, deep space, the sector exit's frames
+    {62, 77, PictureKind::Bitmap, 320, 272},
+    {78, 78, PictureKind::Bitmap, 800, 480},
+    {79, 79, PictureKind::Bitmap, 320, 272},
+    {150, 153, PictureKind::Bitmap, 320, 272},
+    {154, 154, PictureKind::Bitmap, 800, 480},
+    {155, 157, PictureKind::Bitmap, 320, 272},
+    {158, 158, PictureKind::Bitmap, 800, 480},
+    {159, 159, PictureKind::Bitmap, 320, 272},
+    {160, 161, PictureKind::Bitmap, 800, 480},
+    {162, 165, PictureKind::Bitmap, 320, 272},
+    {166, 166, PictureKind::Bitmap, 800, 480},
+    {400, 400, PictureKind::Bitmap, 800, 480},
+    {401, 401, PictureKind::Bitmap, 320, 288},
+    {402, 402, PictureKind::Bitmap, 800, 480},
+    {403, 403, PictureKind::Bitmap, 320, 288},
+    {404, 404, PictureKind::Bitmap, 800, 480},
+    {405, 408, PictureKind::Bitmap, 320, 288},
+    {450, 450, PictureKind::Bitmap, 320, 288},
+    {500, 500, PictureKind::Bitmap, 320, 288},
+    {550, 556, PictureKind::Bitmap, 320, 288},
+    {600, 605, PictureKind::Bitmap, 320, 288},
+    {650, 655, PictureKind::Bitmap, 320, 288},
+    {700, 700, PictureKind::Bitmap, 800, 480},
+    {750, 750, PictureKind::Bitmap, 320, 288},
+    {800, 800, PictureKind::Bitmap, 320, 288},
+    {1057, 1078, PictureKind::Bitmap, 232, 208},
+    {1080, 1080, PictureKind::Bitmap, 322, 322},
+    {1141, 1141, PictureKind::Bitmap, 256, 256},
+    {1142, 1145, PictureKind::Bitmap, 800, 480},
+    {1146, 1146, PictureKind::Bitmap, 256, 256},
+    {1147, 1147, PictureKind::Bitmap, 800, 480},
+    {1148, 1148, PictureKind::Bitmap, 256, 256},
+    {1149, 1151, PictureKind::Bitmap, 800, 480},
+    {1152, 1160, PictureKind::Bitmap, 256, 256},
+    {1267, 1276, PictureKind::Bitmap, 232, 208},
 };
 const Named kWindow[] = {
     {"Despedida/Picture", 480, 400},
@@ -157,12 +194,14 @@ const Named kWindow[] = {
     {"RotasNavegacao/BotVelNave", 40, 30},
     {"RotasNavegacao/BotaoPComando", 96, 44},
     {"RotasNavegacao/Buraco1", 32, 32},
+    {"RotasNavegacao/FechaMapa", 55, 29},
     {"RotasNavegacao/FechaPanelAvisoRuptura", 16, 16},
     {"RotasNavegacao/FechaSSPanelChaves", 24, 24},
     {"RotasNavegacao/FotoTripulante", 57, 57},
     {"RotasNavegacao/ImageElectro", 273, 169},
     {"RotasNavegacao/ImageGrelha", 800, 480},
     {"RotasNavegacao/ImageHPon", 32, 32},
+    {"RotasNavegacao/ImageMapaSolar", 322, 322},
     {"RotasNavegacao/ImagePC", 32, 32},
     {"RotasNavegacao/ImgCampMag", 32, 32},
     {"RotasNavegacao/ImgCapsula", 21, 23},
@@ -194,8 +233,10 @@ const Named kWindow[] = {
     {"RotasNavegacao/ReactivaTraz", 24, 24},
     {"RotasNavegacao/Reservas", 96, 16},
     {"RotasNavegacao/Rodape", 798, 179},
+    {"RotasNavegacao/Rota", 33, 33},
     {"RotasNavegacao/SSPanelGuardaEnigmas", 164, 104},
     {"RotasNavegacao/SSPanelJogoPerdido", 420, 180},
+    {"RotasNavegacao/SSPanelMapaSolar", 332, 366},
     {"RotasNavegacao/SSPanelVelP", 140, 196},
     {"RotasNavegacao/Satelite", 17, 16},
     {"RotasNavegacao/Trava", 28, 28},
@@ -356,6 +397,10 @@ private slots:
         expectDistinct(byIds(851, 854) + byIds(880, 887), "two ship headings or liveries are the same");
         expectDistinct(byIds(1028, 1031) + byIds(1236, 1241) + byIds(1243, 1246) + byIds(1249, 1250),
                        "two pictures of the info image are the same");
+        QList<QImage> places = byIds(62, 79) + byIds(150, 166) + byIds(1141, 1160) + byIds(400, 408) + byIds(550, 556) +
+                               byIds(600, 605) + byIds(650, 655);
+        for (int id : {450, 500, 700, 750, 800}) places << media::pictureImage(id);
+        expectDistinct(places, "two places look the same");
     }
 
     // An animation that did not move would be still: every frame differs from the one before.
@@ -375,6 +420,9 @@ private slots:
                                                 {888, 891}, {892, 893}, {1000, 1009}};
         for (auto [first, last] : objectos)
             expectDistinct(byIds(first, last), qPrintable(QStringLiteral("frames %1 to %2").arg(first).arg(last)));
+        // the jump's and the sector exit's frames
+        expectDistinct(byIds(1057, 1078), "two frames of the jump are the same");
+        expectDistinct(byIds(1267, 1276), "two frames of the sector exit are the same");
         for (const char* effect : {"ImgVisual", "Img2Visual", "Img3Visual", "Img4Visual"}) {
             QList<QImage> frames;
             for (int k = 2; k <= 5; ++k) frames << media::namedPictureImage(QStringLiteral("PonteComando/%1%2").arg(QLatin1String(effect)).arg(k));
