@@ -138,10 +138,13 @@ void Navigation::AnimaSisSolar() {
 
 // Deep space: a background of its own and the objects laid out afresh. The sector's name stays
 // on the label, and whatever else the place had (the platform icon, the other ship, the movers).
+// The station is gone with its place: a jump that ended at the station while these frames
+// played must not leave the bridge docking in deep space.
 void Navigation::NavegaNoSector() {
     RotasNavegacao& f = form();
     EscondeObj();
     f.ORX->setVisible(false);
+    vars().NaEstacao = 0;
     ImageHPon->setVisible(false);
     const int n = ctx().draw(20, 1);
     if (n >= 1 && n <= 20) f.ImageGrelha->setPicture(media::picture(kFirstDeepSpace - 1 + n));

@@ -216,6 +216,32 @@ private slots:
         QVERIFY(!f.ImagePC->Visible());  // the layout hides it, as every new layout does
     }
 
+    // A jump that ends at the station while the exit frames still play: the frames finish last,
+    // deep space wins, and the station is left with the place.
+    void jumpToTheStationOvertakenByDeepSpace() {
+        Sector s;
+        Navigation& n = s.nav();
+        RotasNavegacao& f = s.f();
+        n.ZonaCosmica = 3;
+        n.FasePortal = 1;
+        n.DestinoSalto = 2;
+        s.run(n.AnimaMovPortais, 20);
+        n.MoveNaveDir->setEnabled(true);
+        s.shipAt(17.78, 4.0);
+        s.run(n.MoveNaveDir, 1);
+        QCOMPARE(n.FaseSaidaSector, int16_t(1));
+        s.draws({Sector::pick(1, 9)});  // the Earth's sub-zone: the station itself
+        s.run(n.AnimaMovPortais, 6);
+        QCOMPARE(n.FasePortal, 0);
+        QCOMPARE(f.MsgDispSector->Caption(), QStringLiteral("TERRA"));
+        QVERIFY(f.ORX->Visible());
+        QCOMPARE(s.vars.NaEstacao, int16_t(1));
+        s.run(n.AnimaMovPortais, 4);
+        QCOMPARE(n.FaseSaidaSector, int16_t(0));
+        QVERIFY(!f.ORX->Visible());
+        QCOMPARE(s.vars.NaEstacao, int16_t(0));
+    }
+
     // ---- Planet zones ---------------------------------------------------------------------------
 
     void planetZones_data() {

@@ -81,7 +81,7 @@ private slots:
         QVERIFY(db);
         g.ctx->db = db.get();
         g.vars.newGame();
-        QVERIFY(data::NovoJogo(g.c()));
+        QVERIFY(data::startNewGame(g.c()));
         g.random.fallback = 0.0;
 
         auto* voo = g.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
