@@ -412,9 +412,9 @@ private:
     void solarWind(ui::Image* wind);
     void blockingAsteroid(ui::Image* asteroid, int presence);
     // Places and portals
-    void buildPlaces();      // navigation/Zonas.cpp: the solar chart, the "MAP" label
-    void buildPortals();     // navigation/Portais.cpp: the animation timer, the double clicks
-    void startJump();        // what the cosmic portal and the conductor do first
+    void buildPlaces();   // navigation/Zonas.cpp: the solar chart, the "MAP" label
+    void buildPortals();  // navigation/Portais.cpp: the animation timer, the double clicks
+    void startJump();     // what the cosmic portal and the conductor do first
     // Rescue, research, cameras and finds
     void buildRescue();       // navigation/Resgate.cpp
     void buildResearch();     // navigation/Pesquisa.cpp

@@ -165,9 +165,9 @@ void Navigation::AnimaPortais() {
         // The speed the pilots reached holds from the jump on, until a speed is chosen again.
         for (ui::Timer* t : {MoveNaveFrente, MoveNaveTraz, MoveNaveDir, MoveNaveEsq})
             t->setInterval(form().IntervaloOptimizado);
-        for (ui::Image* i : {Nave, Portal, Portal2, Portal3, ImgCondutor, ImageHPon, Asteroide1, Asteroide2, Asteroide3,
-                             Asteroide4, VentoSolar1, VentoSolar2, VentoSolar3, Poeira1, Poeira2, ImgCapsula, NavSOS,
-                             ImgEqSobrevive, ImgMedKit, Buraco1})
+        for (ui::Image* i : {Nave,       Portal,     Portal2,    Portal3,        ImgCondutor, ImageHPon,   Asteroide1,
+                             Asteroide2, Asteroide3, Asteroide4, VentoSolar1,    VentoSolar2, VentoSolar3, Poeira1,
+                             Poeira2,    ImgCapsula, NavSOS,     ImgEqSobrevive, ImgMedKit,   Buraco1})
             i->setVisible(false);
     }
     grelha.setPicture(media::picture(kJumpFrames[FasePortal - 1]));

@@ -14,14 +14,14 @@ namespace {
 // hyperspace field are hidden and the field's mover stopped.
 enum Extra : unsigned {
     kNothing = 0,
-    kOtherShip = 1u << 0,       // the other commander's ship is detected
-    kMagFieldOn = 1u << 1,      // the magnetic field's mover starts
-    kMagFieldOff = 1u << 2,     // ... stops
-    kFieldMoving = 1u << 3,     // the hyperspace field shown, its mover on
-    kFieldStill = 1u << 4,      // shown, its mover off
-    kFieldUnseen = 1u << 5,     // hidden, its mover on
-    kConductorOn = 1u << 6,     // the conductor's mover starts
-    kStation = 1u << 7,         // the station shown: the ship may dock
+    kOtherShip = 1u << 0,    // the other commander's ship is detected
+    kMagFieldOn = 1u << 1,   // the magnetic field's mover starts
+    kMagFieldOff = 1u << 2,  // ... stops
+    kFieldMoving = 1u << 3,  // the hyperspace field shown, its mover on
+    kFieldStill = 1u << 4,   // shown, its mover off
+    kFieldUnseen = 1u << 5,  // hidden, its mover on
+    kConductorOn = 1u << 6,  // the conductor's mover starts
+    kStation = 1u << 7,      // the station shown: the ship may dock
 };
 
 struct NumberedSector {
@@ -31,6 +31,7 @@ struct NumberedSector {
 };
 
 // Sector n is row n - 1.
+// clang-format off
 constexpr NumberedSector kSectors[35] = {
     {"SECTOR:[001]", 62, kOtherShip},
     {"SECTOR:[002]", 63, kMagFieldOn},
@@ -68,6 +69,7 @@ constexpr NumberedSector kSectors[35] = {
     {"SECTOR:[165]", 165, kOtherShip},
     {"SECTOR:[166]", 166, kNothing},
 };
+// clang-format on
 
 constexpr int kSomSector = 1097;
 constexpr int kFirstDeepSpace = 1141;  // 20 backgrounds, 1141..1160
@@ -105,9 +107,9 @@ void Navigation::AnimaSisSolar() {
     ui::Image& grelha = *form().ImageGrelha;
     switch (FaseSaidaSector) {
     case 1:
-        for (ui::Image* i : {Nave, ImgCondutor, ImageHPon, Asteroide1, Asteroide2, Asteroide3, Asteroide4, VentoSolar1,
-                             VentoSolar2, VentoSolar3, Poeira1, Poeira2, ImgCapsula, NavSOS, ImgEqSobrevive, ImgMedKit,
-                             Buraco1})
+        for (ui::Image* i :
+             {Nave, ImgCondutor, ImageHPon, Asteroide1, Asteroide2, Asteroide3, Asteroide4, VentoSolar1, VentoSolar2,
+              VentoSolar3, Poeira1, Poeira2, ImgCapsula, NavSOS, ImgEqSobrevive, ImgMedKit, Buraco1})
             i->setVisible(false);
         grelha.setPicture(media::picture(kFirstExitFrame));
         FaseSaidaSector = 2;

@@ -13,13 +13,14 @@ namespace {
 struct PlanetZone {
     const char* name;  // UTF-8
     int sound;
-    int background;      // 0: the sub-zone's
-    int rotaLeft, rotaTop;  // twips in the chart; the sub-zone's when it has them
+    int background;          // 0: the sub-zone's
+    int rotaLeft, rotaTop;   // twips in the chart; the sub-zone's when it has them
     int firstSub, subZones;  // the planet's block of sub-zones (a draw Int(count * Rnd + first))
-    int16_t platform;    // NumPC, 0 none
+    int16_t platform;        // NumPC, 0 none
 };
 
 // Zone n is row n - 1.
+// clang-format off
 constexpr PlanetZone kZones[9] = {
     {"MERCURIO", 1096, 450, 2640, 2490, 0, 0, 0},
     {"VENUS", 1095, 500, 1770, 1755, 0, 0, 0},
@@ -31,6 +32,7 @@ constexpr PlanetZone kZones[9] = {
     {"NEPTUNO", 1089, 750, 3480, 3885, 0, 0, 4},
     {"PLUTÃO", 1088, 800, 1680, 4425, 0, 0, 5},
 };
+// clang-format on
 
 struct SubZone {
     const char* label;
@@ -41,6 +43,7 @@ struct SubZone {
 };
 
 // Sub-zone n is row n - 1.
+// clang-format off
 constexpr SubZone kSubZones[28] = {
     {"TERRA", 400, 3105, 2085, true, 0},
     {"LUA", 401, 2715, 1950, false, 0},
@@ -71,6 +74,7 @@ constexpr SubZone kSubZones[28] = {
     {"TETHYS", 654, 2805, 765, false, 0},
     {"DIONE", 655, 2805, 765, false, 0},
 };
+// clang-format on
 
 const PlanetZone* zoneOf(int n) { return n >= 1 && n <= 9 ? &kZones[n - 1] : nullptr; }
 

@@ -54,9 +54,9 @@ struct Palette {
     QColor a, b;
 };
 const Palette kPalettes[] = {
-    {{120, 40, 150}, {30, 90, 180}},  {{180, 60, 40}, {90, 30, 120}},  {{30, 130, 150}, {20, 60, 140}},
-    {{160, 120, 40}, {120, 40, 60}},  {{40, 150, 90}, {30, 60, 130}},  {{190, 70, 120}, {60, 40, 160}},
-    {{70, 90, 200}, {140, 60, 170}},  {{200, 140, 60}, {60, 100, 180}},
+    {{120, 40, 150}, {30, 90, 180}}, {{180, 60, 40}, {90, 30, 120}},   {{30, 130, 150}, {20, 60, 140}},
+    {{160, 120, 40}, {120, 40, 60}}, {{40, 150, 90}, {30, 60, 130}},   {{190, 70, 120}, {60, 40, 160}},
+    {{70, 90, 200}, {140, 60, 170}}, {{200, 140, 60}, {60, 100, 180}},
 };
 
 void sectorScene(QPainter& p, const QRectF& r, int n) {
@@ -67,11 +67,13 @@ void sectorScene(QPainter& p, const QRectF& r, int n) {
     // two motifs of eight, so that no two sectors look alike
     auto motif = [&](int m, QPointF c) {
         switch (m) {
-        case 0: nebula(p, QRectF(c - QPointF(s * 0.4, s * 0.3), QSizeF(s * 0.8, s * 0.6)), uint32_t(n * 13), pal.a,
-                       pal.b, 36, 0.45);
+        case 0:
+            nebula(p, QRectF(c - QPointF(s * 0.4, s * 0.3), QSizeF(s * 0.8, s * 0.6)), uint32_t(n * 13), pal.a, pal.b,
+                   36, 0.45);
             break;
-        case 1: galaxy(p, c, s * 0.18, 0.35 + 0.5 * rng.uniform(), rng.range(-60, 60), QColor(255, 235, 190),
-                       shade(pal.b, 1.6), uint32_t(n * 17), 2 + n % 2);
+        case 1:
+            galaxy(p, c, s * 0.18, 0.35 + 0.5 * rng.uniform(), rng.range(-60, 60), QColor(255, 235, 190),
+                   shade(pal.b, 1.6), uint32_t(n * 17), 2 + n % 2);
             break;
         case 2:  // an open cluster
             for (int i = 0; i < 40; ++i) {
@@ -186,7 +188,8 @@ void otherStation(QPainter& p, QPointF c, double size, int kind) {
         p.drawRoundedRect(QRectF(-size * 0.5, -size * 0.07, size, size * 0.14), 4, 4);
         p.drawRoundedRect(QRectF(-size * 0.07, -size * 0.35, size * 0.14, size * 0.7), 4, 4);
         p.setBrush(QColor(40, 70, 140));
-        for (int side : {-1, 1}) p.drawRect(QRectF(side * size * 0.15 - size * 0.12, -size * 0.25, size * 0.24, size * 0.12));
+        for (int side : {-1, 1})
+            p.drawRect(QRectF(side * size * 0.15 - size * 0.12, -size * 0.25, size * 0.24, size * 0.12));
         glow(p, QPointF(size * 0.5, 0), 3, QColor(255, 80, 60), 0.5);
     }
     p.restore();
@@ -201,12 +204,16 @@ void capsule(QPainter& p, QPointF c, double size, double angle) {
     p.setBrush(ramp(QPointF(0, -size * 0.2), QPointF(0, size * 0.2), QColor(235, 235, 238), QColor(190, 192, 198),
                     QColor(120, 122, 130)));
     p.drawRect(QRectF(-size * 0.5, -size * 0.18, size * 0.55, size * 0.36));
-    QPolygonF cone{{size * 0.05, -size * 0.18}, {size * 0.45, -size * 0.06}, {size * 0.45, size * 0.06},
+    QPolygonF cone{{size * 0.05, -size * 0.18},
+                   {size * 0.45, -size * 0.06},
+                   {size * 0.45, size * 0.06},
                    {size * 0.05, size * 0.18}};
     p.setBrush(QColor(200, 160, 90));
     p.drawPolygon(cone);
     p.setBrush(QColor(60, 60, 66));
-    p.drawPolygon(QPolygonF{{-size * 0.5, -size * 0.1}, {-size * 0.62, -size * 0.16}, {-size * 0.62, size * 0.16},
+    p.drawPolygon(QPolygonF{{-size * 0.5, -size * 0.1},
+                            {-size * 0.62, -size * 0.16},
+                            {-size * 0.62, size * 0.16},
                             {-size * 0.5, size * 0.1}});
     p.restore();
 }
@@ -220,7 +227,8 @@ void longShip(QPainter& p, QPointF c, double size, double angle) {
     p.setBrush(QColor(210, 212, 218));
     p.drawEllipse(QPointF(size * 0.42, 0), size * 0.08, size * 0.08);
     p.drawRect(QRectF(-size * 0.4, -size * 0.015, size * 0.76, size * 0.03));
-    for (int i = 0; i < 5; ++i) p.drawRect(QRectF(-size * 0.3 + i * size * 0.12, -size * 0.03, size * 0.06, size * 0.06));
+    for (int i = 0; i < 5; ++i)
+        p.drawRect(QRectF(-size * 0.3 + i * size * 0.12, -size * 0.03, size * 0.06, size * 0.06));
     p.setBrush(QColor(170, 172, 180));
     p.drawRect(QRectF(-size * 0.5, -size * 0.05, size * 0.1, size * 0.1));
     glow(p, QPointF(-size * 0.52, 0), size * 0.04, QColor(120, 180, 255), 0.4);
@@ -235,8 +243,8 @@ void asteroidZone(QPainter& p, const QRectF& r, uint32_t seed, QColor colour, co
     const double s = std::min(r.width(), r.height());
     asteroid(p, QPointF(r.width() * 0.42, r.height() * 0.58), s * 0.26, seed, colour, rng.range(0, 360));
     for (int i = 0; i < 5; ++i)
-        asteroid(p, QPointF(rng.range(0, r.width()), rng.range(0, r.height())), rng.range(2, 6), seed + 10 + uint32_t(i),
-                 shade(colour, 0.8), rng.range(0, 360));
+        asteroid(p, QPointF(rng.range(0, r.width()), rng.range(0, r.height())), rng.range(2, 6),
+                 seed + 10 + uint32_t(i), shade(colour, 0.8), rng.range(0, 360));
 }
 
 // A moon close by with its planet large behind it.
@@ -468,7 +476,7 @@ const ChartPlanet kChart[] = {
     {"MERCURIO", "Mercurio", {182.5, 178.5}, 3}, {"VENUS", "Venus", {129.5, 129.5}, 4},
     {"TERRA", "Terra", {218.5, 151.5}, 4.5},     {"TARSA", "Marte", {226.5, 199.5}, 4},
     {"JUPITER", "Jupiter", {155.5, 73.5}, 8},    {"SATURNO", "Saturno", {198.5, 63.5}, 7},
-    {"URANO", "Urano", {258.5, 236.5}, 6},      {"NEPTUNO", "Neptuno", {243.5, 271.5}, 6},
+    {"URANO", "Urano", {258.5, 236.5}, 6},       {"NEPTUNO", "Neptuno", {243.5, 271.5}, 6},
     {"PLUTÃO", "Plutao", {123.5, 307.5}, 3},
 };
 const QPointF kSun(158.5, 164.5);
@@ -555,14 +563,16 @@ ORX_PICTURES(places) {
         const int sector = ++n;
         const bool large = id == 78;
         media::addPicture(id, PictureKind::Bitmap, large ? kLarge : kSmallSector, [sector, large] {
-            return opaque(large ? kLarge : kSmallSector, [sector](QPainter& p, const QRectF& r) { sectorScene(p, r, sector); });
+            return opaque(large ? kLarge : kSmallSector,
+                          [sector](QPainter& p, const QRectF& r) { sectorScene(p, r, sector); });
         });
     }
     for (int id = 150; id <= 166; ++id) {
         const int sector = ++n;
         const bool large = id == 154 || id == 158 || id == 160 || id == 161 || id == 166;
         media::addPicture(id, PictureKind::Bitmap, large ? kLarge : kSmallSector, [sector, large] {
-            return opaque(large ? kLarge : kSmallSector, [sector](QPainter& p, const QRectF& r) { sectorScene(p, r, sector); });
+            return opaque(large ? kLarge : kSmallSector,
+                          [sector](QPainter& p, const QRectF& r) { sectorScene(p, r, sector); });
         });
     }
     for (int id = 1141; id <= 1160; ++id) {
@@ -582,15 +592,14 @@ ORX_PICTURES(places) {
         });
     }
     for (int id = 1057; id <= 1078; ++id)
-        media::addPicture(id, PictureKind::Bitmap, kFrame, [id] {
-            return opaque(kFrame, [id](QPainter& p, const QRectF& r) { jumpFrame(p, r, id); });
-        });
+        media::addPicture(id, PictureKind::Bitmap, kFrame,
+                          [id] { return opaque(kFrame, [id](QPainter& p, const QRectF& r) { jumpFrame(p, r, id); }); });
     for (int id = 1267; id <= 1276; ++id)
-        media::addPicture(id, PictureKind::Bitmap, kFrame, [id] {
-            return opaque(kFrame, [id](QPainter& p, const QRectF& r) { exitFrame(p, r, id); });
-        });
+        media::addPicture(id, PictureKind::Bitmap, kFrame,
+                          [id] { return opaque(kFrame, [id](QPainter& p, const QRectF& r) { exitFrame(p, r, id); }); });
     media::addPicture(1080, PictureKind::Bitmap, {322, 322}, [] { return chart(true); });
-    media::addNamedPicture("RotasNavegacao/ImageMapaSolar", PictureKind::Window, {322, 322}, [] { return chart(false); });
+    media::addNamedPicture("RotasNavegacao/ImageMapaSolar", PictureKind::Window, {322, 322},
+                           [] { return chart(false); });
     media::addNamedPicture("RotasNavegacao/Rota", PictureKind::Window, {33, 33}, marker);
     media::addNamedPicture("RotasNavegacao/FechaMapa", PictureKind::Window, {55, 29}, [] {
         return glyphFace({55, 29}, QColor(70, 78, 94), [](QPainter& p, const QRectF& in) {

@@ -314,8 +314,8 @@ private slots:
         // the planet's sound, and the first sub-zone of its block with how many it has
         const struct {
             int sound, first, count;
-        } planets[10] = {{0, 0, 0},       {1096, 0, 0},    {1095, 0, 0}, {1094, 1, 9}, {1093, 10, 7},
-                         {1092, 17, 6},   {1091, 23, 6},   {1090, 0, 0}, {1089, 0, 0}, {1088, 0, 0}};
+        } planets[10] = {{0, 0, 0},     {1096, 0, 0},  {1095, 0, 0}, {1094, 1, 9}, {1093, 10, 7},
+                         {1092, 17, 6}, {1091, 23, 6}, {1090, 0, 0}, {1089, 0, 0}, {1088, 0, 0}};
         Sector s;
         Navigation& n = s.nav();
         RotasNavegacao& f = s.f();

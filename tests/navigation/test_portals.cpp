@@ -351,7 +351,8 @@ private slots:
         Navigation& n = s.nav();
         n.ZonaCosmica = 12;
         n.Buraco1->setVisible(true);
-        s.draws({Sector::pick(1, 4), Sector::pick(1, 4), Sector::pick(4, 10), Sector::pick(1, 2), Sector::pick(find, 21)});
+        s.draws(
+            {Sector::pick(1, 4), Sector::pick(1, 4), Sector::pick(4, 10), Sector::pick(1, 2), Sector::pick(find, 21)});
         stepInto(s, {n.Portal3});
         QVERIFY(n.Buraco1->Visible());
         s.run(n.AnimaMovPortais, 1);

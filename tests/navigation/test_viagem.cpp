@@ -30,10 +30,10 @@ struct Trip {
         if (conductorsToo)
             for (ui::Control* o : {nav.Portal, nav.Portal2}) nav::putAt(*o, nav::at(17.5, 0.5));
         for (ui::Control* o : std::initializer_list<ui::Control*>{
-                 nav.Asteroide1, nav.Asteroide2, nav.Asteroide3, nav.Asteroide4, nav.VentoSolar1, nav.VentoSolar2,
-                 nav.VentoSolar3, nav.Poeira1, nav.Poeira2, nav.ImgCapsula, nav.ImgEqSobrevive, nav.ImgMedKit,
-                 nav.ImgNavCmd2, nav.ImgCampMag, nav.ImageHPon, nav.ObjSos, nav.NavSOS, nav.Satelite, nav.ZonaX,
-                 nav.Buraco1, nav.ImgCondutor, voo.ORX})
+                 nav.Asteroide1,  nav.Asteroide2, nav.Asteroide3,  nav.Asteroide4, nav.VentoSolar1,    nav.VentoSolar2,
+                 nav.VentoSolar3, nav.Poeira1,    nav.Poeira2,     nav.ImgCapsula, nav.ImgEqSobrevive, nav.ImgMedKit,
+                 nav.ImgNavCmd2,  nav.ImgCampMag, nav.ImageHPon,   nav.ObjSos,     nav.NavSOS,         nav.Satelite,
+                 nav.ZonaX,       nav.Buraco1,    nav.ImgCondutor, voo.ORX})
             nav::putAt(*o, nav::at(17.5, 0.5));
     }
 
