@@ -1,11 +1,7 @@
 // The places of the sector picture: a numbered sector with the other commander's ship, deep
 // space after an edge, a planet zone's sub-zone with its platform and the solar chart open, and
 // a jump between two frames.
-#include "Shots.h"
-#include "data/NewGame.h"
-#include "data/View.h"
-#include "flight/RotasNavegacao.h"
-#include "navigation/Navigation.h"
+#include "SectorScene.h"
 #include "navigation/SectorPlace.h"
 #include "ui/Controls.h"
 #include "ui/Timer.h"
@@ -15,39 +11,11 @@ namespace {
 // A draw value that makes Int(k * Rnd + 1) give n.
 double pick(int n, int k) { return (n - 0.5) / k; }
 
-struct PlaceScene {
-    shots::ShotEnv& env;
-    RotasNavegacao* voo = nullptr;
-
-    explicit PlaceScene(shots::ShotEnv& e) : env(e) {
-        data::Database* db = env.openDatabase("place shots");
-        if (!db) return;
-        env.vars.newGame();
-        data::InicializaTabelas(env.c());
-        data::View cmd(*db, "Comandante");
-        cmd.Edit();
-        cmd.set("Nome", QStringLiteral("Rui Tavares"));
-        cmd.set("NomeNave", QStringLiteral("Boreal"));
-        cmd.Update();
-        env.clock.set(14, 20, 30);
-        voo = env.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
-        voo->Show();
-        env.vars.DiaJogo = 12;
-        env.vars.MesJogo = 3;
-        for (ui::Label* sw : {voo->LabelSC2, voo->LabelSC4}) sw->click();
-    }
-    ~PlaceScene() {
-        env.c().forms().unloadAll();
-        env.c().db = nullptr;
-    }
-    bool ok() const { return voo != nullptr; }
-    Navigation& nav() { return static_cast<Navigation&>(voo->navigation()); }
-
-    void corre(int ms) {
-        for (int t = 0; t < ms; t += 100) {
-            env.clock.now = env.clock.now.addMSecs(100);
-            env.timers.advance(100);
-        }
+// The sector under way with the console's channels 2 and 4 on, where the gateways write.
+struct PlaceScene : shots::SectorScene {
+    explicit PlaceScene(shots::ShotEnv& e) : SectorScene(e) {
+        if (voo)
+            for (ui::Label* sw : {voo->LabelSC2, voo->LabelSC4}) sw->click();
     }
     // The ship meets the gateway on its next step to the right.
     void meet(ui::Image* gateway) {
