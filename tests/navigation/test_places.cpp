@@ -402,6 +402,12 @@ private slots:
         RotasNavegacao& f = s.f();
         QVERIFY(!n.SSPanelMapaSolar->Visible());
         QCOMPARE(n.LabelMapa->Caption(), QStringLiteral("MAP"));
+        // a click on its letters is its own: no other label of the footer reaches into it
+        for (const auto& c : f.controls()) {
+            const auto* l = dynamic_cast<const ui::Label*>(c.data());
+            if (l && l != n.LabelMapa && l->parentWidget() == n.LabelMapa->parentWidget())
+                QVERIFY2(!l->geometry().intersects(n.LabelMapa->geometry()), qPrintable(l->Name));
+        }
         n.LabelMapa->MouseMove(0, 0, 0, 0);
         QCOMPARE(f.Legenda->Caption(), QStringLiteral("Activa Mapa Solar"));
         n.LabelMapa->click();
