@@ -24,7 +24,7 @@
 //   Rota             33x33    the marker: a ring and cross-hairs, open in the middle
 //   FechaMapa        55x29    close button face
 //   SSPanelMapaSolar 332x366  the chart's panel: dark metal round the chart's well
-#include "media/Pictures.h"
+#include "media/art/Drawings.h"
 #include "media/art/ArtKit.h"
 
 #include <QtMath>
@@ -562,7 +562,7 @@ ORX_PICTURES(places) {
     for (int id = 62; id <= 79; ++id) {
         const int sector = ++n;
         const bool large = id == 78;
-        media::addPicture(id, PictureKind::Bitmap, large ? kLarge : kSmallSector, [sector, large] {
+        art::addPicture(id, PictureKind::Bitmap, large ? kLarge : kSmallSector, [sector, large] {
             return opaque(large ? kLarge : kSmallSector,
                           [sector](QPainter& p, const QRectF& r) { sectorScene(p, r, sector); });
         });
@@ -570,7 +570,7 @@ ORX_PICTURES(places) {
     for (int id = 150; id <= 166; ++id) {
         const int sector = ++n;
         const bool large = id == 154 || id == 158 || id == 160 || id == 161 || id == 166;
-        media::addPicture(id, PictureKind::Bitmap, large ? kLarge : kSmallSector, [sector, large] {
+        art::addPicture(id, PictureKind::Bitmap, large ? kLarge : kSmallSector, [sector, large] {
             return opaque(large ? kLarge : kSmallSector,
                           [sector](QPainter& p, const QRectF& r) { sectorScene(p, r, sector); });
         });
@@ -578,7 +578,7 @@ ORX_PICTURES(places) {
     for (int id = 1141; id <= 1160; ++id) {
         const bool large = (id >= 1142 && id <= 1145) || id == 1147 || (id >= 1149 && id <= 1151);
         const QSize size = large ? kLarge : kSmallDeep;
-        media::addPicture(id, PictureKind::Bitmap, size, [id, size] {
+        art::addPicture(id, PictureKind::Bitmap, size, [id, size] {
             return opaque(size, [id](QPainter& p, const QRectF& r) { deepSpaceScene(p, r, id - 1140); });
         });
     }
@@ -587,21 +587,20 @@ ORX_PICTURES(places) {
     for (int id : zones) {
         const bool large = id == 400 || id == 402 || id == 404 || id == 700;
         const QSize size = large ? kLarge : kSmallZone;
-        media::addPicture(id, PictureKind::Bitmap, size, [id, size] {
+        art::addPicture(id, PictureKind::Bitmap, size, [id, size] {
             return opaque(size, [id](QPainter& p, const QRectF& r) { zoneScene(p, r, id); });
         });
     }
     for (int id = 1057; id <= 1078; ++id)
-        media::addPicture(id, PictureKind::Bitmap, kFrame,
-                          [id] { return opaque(kFrame, [id](QPainter& p, const QRectF& r) { jumpFrame(p, r, id); }); });
+        art::addPicture(id, PictureKind::Bitmap, kFrame,
+                        [id] { return opaque(kFrame, [id](QPainter& p, const QRectF& r) { jumpFrame(p, r, id); }); });
     for (int id = 1267; id <= 1276; ++id)
-        media::addPicture(id, PictureKind::Bitmap, kFrame,
-                          [id] { return opaque(kFrame, [id](QPainter& p, const QRectF& r) { exitFrame(p, r, id); }); });
-    media::addPicture(1080, PictureKind::Bitmap, {322, 322}, [] { return chart(true); });
-    media::addNamedPicture("RotasNavegacao/ImageMapaSolar", PictureKind::Window, {322, 322},
-                           [] { return chart(false); });
-    media::addNamedPicture("RotasNavegacao/Rota", PictureKind::Window, {33, 33}, marker);
-    media::addNamedPicture("RotasNavegacao/FechaMapa", PictureKind::Window, {55, 29}, [] {
+        art::addPicture(id, PictureKind::Bitmap, kFrame,
+                        [id] { return opaque(kFrame, [id](QPainter& p, const QRectF& r) { exitFrame(p, r, id); }); });
+    art::addPicture(1080, PictureKind::Bitmap, {322, 322}, [] { return chart(true); });
+    art::addNamedPicture("RotasNavegacao/ImageMapaSolar", PictureKind::Window, {322, 322}, [] { return chart(false); });
+    art::addNamedPicture("RotasNavegacao/Rota", PictureKind::Window, {33, 33}, marker);
+    art::addNamedPicture("RotasNavegacao/FechaMapa", PictureKind::Window, {55, 29}, [] {
         return glyphFace({55, 29}, QColor(70, 78, 94), [](QPainter& p, const QRectF& in) {
             const QPointF c = in.center();
             p.setPen(QPen(QColor(255, 120, 100), 2.5, Qt::SolidLine, Qt::RoundCap));
@@ -609,5 +608,5 @@ ORX_PICTURES(places) {
             p.drawLine(c + QPointF(-6, 6), c + QPointF(6, -6));
         });
     });
-    media::addNamedPicture("RotasNavegacao/SSPanelMapaSolar", PictureKind::Window, {332, 366}, chartPanel);
+    art::addNamedPicture("RotasNavegacao/SSPanelMapaSolar", PictureKind::Window, {332, 366}, chartPanel);
 }
