@@ -27,10 +27,12 @@ inline nav::Place at(double left, double top) { return nav::at(left, top); }
 inline nav::Place placeOf(const ui::Control* c) { return nav::placeOf(*c); }
 
 // The crew life's routines the navigation calls, each heard by name: the crew life itself is
-// not part of these tests, so a contact's harm to crew and ship is counted, not done.
+// not part of these tests, so a contact's harm to crew and ship is counted, not done. Its "DES"
+// label is there, switched off, for the finds that switch it on.
 class HeardCrewLife : public CrewLifeOwner {
 public:
     using CrewLifeOwner::CrewLifeOwner;
+    void buildOnConsole() override { make(LabelDescontamina, QStringLiteral("LabelDescontamina"))->setEnabled(false); }
     QStringList heard;
     int count(const char* routine) const { return int(heard.count(QLatin1String(routine))); }
 #define NAV_TEST_HEARS_(n) \

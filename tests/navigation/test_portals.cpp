@@ -42,24 +42,6 @@ void stepInto(Sector& s, std::initializer_list<ui::Image*> objects) {
     s.step(s.nav().MoveNaveDir);
 }
 
-// The crew life as the gateways reach it: its "DES" label, and each experience it is asked to
-// give.
-class HeardCrew : public CrewLifeOwner {
-public:
-    using CrewLifeOwner::CrewLifeOwner;
-    int experiences = 0;
-    void buildOnConsole() override { make(LabelDescontamina, QStringLiteral("LabelDescontamina"))->setEnabled(false); }
-    void AtribuiExp() override { ++experiences; }
-};
-
-class FlightWithCrew : public RotasNavegacao {
-public:
-    explicit FlightWithCrew(ui::GameContext& c)
-        : RotasNavegacao(c, NavigationOwner::Factory::make,
-                         [](RotasNavegacao& f) { return std::make_unique<HeardCrew>(f); }) {}
-    HeardCrew& crew() { return static_cast<HeardCrew&>(crewLife()); }
-};
-
 }  // namespace
 
 class TestPortals : public QObject {
@@ -369,37 +351,30 @@ private slots:
     // of them; the conductors and the time conductor give none. The second conductor's right
     // spot lights "DES", its other spots do not.
     void crewLifeAtTheGateways() {
-        flight_test::Voo<FlightWithCrew> v;
-        v.f().TimerContaTempo->setEnabled(false);
-        v.random.fallback = 0.0;
-        auto& n = static_cast<Navigation&>(v.f().navigation());
-        HeardCrew& crew = v.f().crew();
-        auto meet = [&](ui::Image* g) {
-            nav::putAt(*n.Nave, nav::at(4.0, 3.5));
-            nav::putAt(*g, nav::at(4.5, 3.5));
-            n.MoveNaveDir->onTimer();
-        };
+        Sector s;
+        Navigation& n = s.nav();
+        const ui::Label* des = s.crew().LabelDescontamina;
         for (int d : {1, 3, 4}) {
-            v.random.push({Sector::pick(d, 4)});
-            meet(n.Portal2);
-            QVERIFY2(!crew.LabelDescontamina->Enabled(), qPrintable(QString::number(d)));
+            s.draws({Sector::pick(d, 4)});
+            stepInto(s, {n.Portal2});
+            QVERIFY2(!des->Enabled(), qPrintable(QString::number(d)));
         }
-        meet(n.Portal);
-        meet(n.ImgCondutor);
-        QCOMPARE(crew.experiences, 0);
-        v.random.push({Sector::pick(2, 4)});
-        meet(n.Portal2);
-        QVERIFY(crew.LabelDescontamina->Enabled());
+        stepInto(s, {n.Portal});
+        stepInto(s, {n.ImgCondutor});
+        QCOMPARE(s.crew().count("AtribuiExp"), 0);
+        s.draws({Sector::pick(2, 4)});
+        stepInto(s, {n.Portal2});
+        QVERIFY(des->Enabled());
 
         n.ZonaCosmica = 5;
-        meet(n.Portal3);
+        stepInto(s, {n.Portal3});
         QCOMPARE(n.DestinoSalto, int16_t(2));
-        QCOMPARE(crew.experiences, 1);
+        QCOMPARE(s.crew().count("AtribuiExp"), 1);
         n.ZonaCosmica = 11;
-        meet(n.Portal3);
+        stepInto(s, {n.Portal3});
         QCOMPARE(n.DestinoSalto, int16_t(1));
-        QCOMPARE(crew.experiences, 2);
-        QVERIFY(crew.LabelDescontamina->Enabled());  // it stays lit
+        QCOMPARE(s.crew().count("AtribuiExp"), 2);
+        QVERIFY(des->Enabled());  // it stays lit
     }
 
     // ---- The other commander's ship ---------------------------------------------------------
