@@ -230,8 +230,7 @@ void Navigation::arriveAt(const QString& destination) {
     f.ImageGrelha->setPicture(media::picture(d->fundo));
     f.ORX->setVisible(d->estacao);
     if (d->estacao) v.NaEstacao = 1;
-    // the solar chart's marker, once the chart is on the form
-    if (ui::Control* rota = f.control(QStringLiteral("Rota"))) rota->Move(d->rotaLeft, d->rotaTop);
+    Rota->Move(d->rotaLeft, d->rotaTop);  // the solar chart's marker
     if (d->buraco) nav::putAt(*Buraco1, *d->buraco);
     if (d->plataforma != 0) {
         f.ImagePC->setVisible(true);

@@ -64,42 +64,44 @@ private slots:
         QTest::addColumn<double>("buracoTop");
         QTest::addColumn<int>("plataforma");  // 0: none
         QTest::addColumn<bool>("artefactos");
+        QTest::addColumn<int>("rotaLeft");  // the solar chart's marker, twips in its panel
+        QTest::addColumn<int>("rotaTop");
         QTest::newRow("sol") << "sol"
                              << "SOL"
-                             << "CameraSol" << 59 << false << -1.0 << -1.0 << 0 << false;
+                             << "CameraSol" << 59 << false << -1.0 << -1.0 << 0 << false << 2205 << 2280;
         QTest::newRow("Terra") << "Terra"
                                << "TERRA"
-                               << "CameraTerra" << 50 << true << -1.0 << -1.0 << 0 << false;
+                               << "CameraTerra" << 50 << true << -1.0 << -1.0 << 0 << false << 3105 << 2085;
         QTest::newRow("lua") << "lua"
                              << "LUA"
-                             << "CameraTerra" << 53 << true << -1.0 << -1.0 << 0 << true;
+                             << "CameraTerra" << 53 << true << -1.0 << -1.0 << 0 << true << 2715 << 1950;
         QTest::newRow("JUPITER") << "JUPITER"
                                  << "JUPITER"
-                                 << "CameraJupiter" << 52 << false << 6.138 << 4.868 << 2 << false;
+                                 << "CameraJupiter" << 52 << false << 6.138 << 4.868 << 2 << false << 2160 << 915;
         QTest::newRow("saturno") << "saturno"
                                  << "SATURNO"
-                                 << "CameraSaturno" << 58 << false << 11.218 << 2.328 << 3 << true;
+                                 << "CameraSaturno" << 58 << false << 11.218 << 2.328 << 3 << true << 2805 << 765;
         QTest::newRow("tarsa") << "tarsa"
                                << "TARSA"
-                               << "CameraTarsa" << 54 << false << 11.43 << 7.62 << 1 << true;
+                               << "CameraTarsa" << 54 << false << 11.43 << 7.62 << 1 << true << 3225 << 2805;
         QTest::newRow("Venus") << "Venus"
                                << "VENUS"
-                               << "CameraVenus" << 61 << false << 5.715 << 1.058 << 0 << false;
+                               << "CameraVenus" << 61 << false << 5.715 << 1.058 << 0 << false << 1770 << 1755;
         QTest::newRow("urano") << "urano"
                                << "URANO"
-                               << "CameraUrano" << 60 << false << 10.372 << 4.022 << 0 << true;
+                               << "CameraUrano" << 60 << false << 10.372 << 4.022 << 0 << true << 3705 << 3360;
         QTest::newRow("Plutão") << "Plutão"
                                 << "PLUTÃO"
-                                << "CameraPlutao" << 57 << false << 2.328 << 0.847 << 5 << false;
+                                << "CameraPlutao" << 57 << false << 2.328 << 0.847 << 5 << false << 1680 << 4425;
         QTest::newRow("plutão") << "plutão"
                                 << "PLUTÃO"
-                                << "CameraPlutao" << 57 << false << 2.328 << 0.847 << 5 << false;
+                                << "CameraPlutao" << 57 << false << 2.328 << 0.847 << 5 << false << 1680 << 4425;
         QTest::newRow("Neptuno") << "Neptuno"
                                  << "NEPTUNO"
-                                 << "CameraNeptuno" << 56 << false << 1.905 << 3.387 << 4 << true;
+                                 << "CameraNeptuno" << 56 << false << 1.905 << 3.387 << 4 << true << 3480 << 3885;
         QTest::newRow("mercurio") << "mercurio"
                                   << "MERCURIO"
-                                  << "CameraMercurio" << 55 << false << 2.963 << 4.445 << 0 << true;
+                                  << "CameraMercurio" << 55 << false << 2.963 << 4.445 << 0 << true << 2640 << 2490;
     }
     void jumpByTypedDestination() {
         QFETCH(QString, typed);
@@ -111,6 +113,8 @@ private slots:
         QFETCH(double, buracoTop);
         QFETCH(int, plataforma);
         QFETCH(bool, artefactos);
+        QFETCH(int, rotaLeft);
+        QFETCH(int, rotaTop);
         Expedicao e;
         RotasNavegacao& f = e.f();
         Navigation& n = e.nav();
@@ -137,6 +141,7 @@ private slots:
         QCOMPARE(f.ImagePC->Visible(), plataforma != 0);
         QCOMPARE(e.vars.NumPC, int16_t(plataforma != 0 ? plataforma : 6));
         QCOMPARE(f.PesquisaArtefactos, artefactos ? 1 : 0);
+        QCOMPARE(QPointF(n.Rota->Left(), n.Rota->Top()), QPointF(rotaLeft, rotaTop));
         // the field is spent and the sector reset, the ship centred
         QVERIFY(!n.SSCommandPesquisaSondas->Visible());
         QVERIFY(!n.ImageHPon->Visible());
