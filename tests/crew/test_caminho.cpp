@@ -1,7 +1,8 @@
 // The way out of the station on a new game, through the real screens: enrol and start, hire a
 // pilot at the station, post the pilot on the crew screen, and leave from the bridge. And a
-// whole game played through the real screens from the start menu: hired, posted, flown, traded
-// at a platform, saved, left and continued.
+// whole game played through the real screens from the start menu: hired, posted, flown through
+// the portals to a platform, traded, a survivor rescued and delivered, home, saved, left and
+// continued.
 #include "DbFixture.h"
 #include "app/Despedida.h"
 #include "app/MenuInicial.h"
@@ -11,6 +12,7 @@
 #include "station/ConstrucaoORX.h"
 #include "trade/BasesEspaciais.h"
 #include "trade/OpenPc.h"
+#include "Voyage.h"
 #include <QtTest>
 
 using namespace testing_support;
@@ -39,6 +41,12 @@ struct JogoInstalado : TestGame {
         ctx->db = nullptr;
     }
     template <class T> T* form(const char* nome) { return ctx->forms().get<T>(QString::fromLatin1(nome)); }
+    QString field(const char* table, const char* index, const QString& key, const char* column) {
+        data::View v(*db, table);
+        v.Index(index);
+        v.Seek("=", key);
+        return v.NoMatch() ? QStringLiteral("(no row)") : v.getText(column);
+    }
     int linhas(const char* tabela) {
         data::View v(*db, tabela);
         return v.RecordCount();
@@ -240,21 +248,33 @@ void TestCaminho::aWholeGameSavedLeftAndContinued() {
         QVERIFY(voo->Visible());
         QVERIFY(voo->TimerContaTempo->Enabled());
 
-        // days go by in flight: the calendar moves and the crew lives on
-        passDays(g, voo, 4);
-        QCOMPARE(g.vars.DiaJogo, 5.0);
-        QVERIFY(!g.ctx->ended());
-        QVERIFY(!voo->SSPanelJogoPerdido->Visible());
+        // out of the Earth's zone: the beacon of a ship in distress names TARSA's zone; the first
+        // conductor steps the cosmic zone to it, and the cosmic portal jumps there, to DEIMOS
+        Voyage trip(g, *voo);
+        Navigation& nav = trip.nav;
+        g.random.fallback = 0.0;
+        trip.clearTheWay();
+        nav::putAt(*nav.ObjSos, nav::at(4.5, 4.5));  // the beacon's point, unseen, on the way
+        g.random.push({Voyage::pick(4, 9)});
+        QVERIFY(trip.flyTo(nav.ObjSos, [&] { return nav.LabelSOS->isEnabled(); }));
+        QCOMPARE(voo->MsgStatus->Caption(), QStringLiteral("Info CPU3: Detectado pedido de Ajuda  -> TARSA"));
+        trip.clearTheWay();
+        QVERIFY(trip.flyTo(nav.Portal, [&] { return nav.ZonaCosmica == 4; }));
+        g.random.push({Voyage::pick(1, 4), Voyage::pick(1, 4), Voyage::pick(10, 10)});
+        QVERIFY(trip.flyTo(nav.Portal3, [&] { return nav.FasePortal == 1; }));
+        g.random.push({Voyage::pick(3, 7)});
+        trip.jump();
+        QCOMPARE(voo->MsgDispSector->Caption(), QStringLiteral("DEIMOS"));
+        QCOMPARE(nav.NomeZona, QStringLiteral("TARSA"));
 
-        // TARSA: the arrival in its zone opens the prompt, "Entra" the market; minerals sold
-        // make room in the hold for water
-        voo->arriveAtPlatform(1);
+        // the pirates' platform: the prompt's "Entra", the market; minerals sold make room in
+        // the hold for water
         auto* prompt = g.form<OpenPc>(screens::OpenPc);
         QVERIFY(prompt->Visible());
         prompt->OpenBase->click();
         auto* market = g.form<BasesEspaciais>(screens::BasesEspaciais);
         QVERIFY(market->Visible());
-        QCOMPARE(g.vars.NomePC, QStringLiteral("TARSA"));
+        QCOMPARE(g.vars.NomePC, QStringLiteral("PIRATA"));
         market->LabelComercial->click();
         const qint64 moneyBeforeTrade = SavedGame::of(g).money;
         const double water = g.vars.NivelAgua, minerals = g.vars.NivelMinerais;
@@ -273,6 +293,51 @@ void TestCaminho::aWholeGameSavedLeftAndContinued() {
         prompt->CloseBase->click();
         TestGame::flushDeletes();
         QVERIFY(voo->Visible());
+
+        // the call answered in TARSA's zone; the ship in distress met, its survivor (the first
+        // of the eighteen) taken into quarantine, and handed over to the station at Zona X
+        nav.LabelSOS->click();
+        QVERIFY(nav.NavSOS->Visible());
+        trip.clearTheWay(true);
+        nav::putAt(*nav.NavSOS, nav::at(5.5, 5.5));  // where it roams to, its timer still
+        QVERIFY(trip.flyTo(nav.NavSOS, [&] { return voo->ModoPainelResgate == 1; }));
+        g.random.push({Voyage::pick(1, 18)});
+        voo->BotInfoResg->click();
+        const QString survivor = voo->LabelNome->Caption();
+        QCOMPARE(survivor, QStringLiteral("Duarte Lemos"));
+        voo->BotResgate->click();
+        QCOMPARE(g.linhas("Contratados"), 4);
+        QCOMPARE(g.field("Contratados", "IndContratado", survivor, "Area"),
+                 QStringLiteral("Quarentena no Bloco de Prevenção"));
+        const qint64 moneyBeforeDelivery = SavedGame::of(g).money;
+        trip.clearTheWay(true);
+        nav::putAt(*nav.ZonaX, nav::at(3.5, 6.5));
+        QVERIFY(trip.flyTo(nav.ZonaX, [&] { return voo->ModoPainelResgate == 2; }));
+        voo->BotInfoEntrega->click();
+        voo->BotEntrega->click();
+        QCOMPARE(g.linhas("Contratados"), 3);
+        QCOMPARE(g.field("Disponiveis", "IndNomDisp", survivor, "StatusB"), QStringLiteral("Resgatado"));
+        QCOMPARE(SavedGame::of(g).money, moneyBeforeDelivery + 25000);
+
+        // home: the portal to a random sector, then again to the Earth, where the station is
+        trip.clearTheWay(true);
+        g.random.push({Voyage::pick(2, 4)});
+        QVERIFY(trip.flyTo(nav.Portal3, [&] { return nav.FasePortal == 1; }));
+        g.random.push({Voyage::pick(3, 35)});
+        trip.jump();
+        trip.clearTheWay(true);
+        QVERIFY(trip.flyTo(nav.Portal3, [&] { return nav.FasePortal == 1; }));
+        g.random.push({Voyage::pick(1, 9)});
+        trip.jump();
+        QCOMPARE(voo->MsgDispSector->Caption(), QStringLiteral("TERRA"));
+        QCOMPARE(int(g.vars.NaEstacao), 1);
+        g.random.fallback = 0.5;
+
+        // days go by in flight: the calendar moves and the crew lives on
+        passDays(g, voo, 4);
+        QCOMPARE(g.vars.DiaJogo, 5.0);
+        QVERIFY(!g.ctx->ended());
+        QVERIFY(!voo->SSPanelJogoPerdido->Visible());
 
         // the bridge button saves the game; what it saved is what a continue must find
         voo->BotaoPComando->click();

@@ -10,64 +10,10 @@
 #include "navigation/SectorPlace.h"
 #include "trade/BasesEspaciais.h"
 #include "trade/OpenPc.h"
+#include "Voyage.h"
 #include <QtTest>
-#include <functional>
 
 using namespace testing_support;
-
-namespace {
-
-// A draw value that makes Int(k * Rnd + 1) give n.
-double pick(int n, int k) { return (n - 0.5) / k; }
-
-struct Trip {
-    TestGame& g;
-    RotasNavegacao& voo;
-    Navigation& nav;
-
-    // The objects that are not on this leg's way go to a far corner, where the ship never flies.
-    void clearTheWay(bool conductorsToo) {
-        if (conductorsToo)
-            for (ui::Control* o : {nav.Portal, nav.Portal2}) nav::putAt(*o, nav::at(17.5, 0.5));
-        for (ui::Control* o : std::initializer_list<ui::Control*>{
-                 nav.Asteroide1,  nav.Asteroide2, nav.Asteroide3,  nav.Asteroide4, nav.VentoSolar1,    nav.VentoSolar2,
-                 nav.VentoSolar3, nav.Poeira1,    nav.Poeira2,     nav.ImgCapsula, nav.ImgEqSobrevive, nav.ImgMedKit,
-                 nav.ImgNavCmd2,  nav.ImgCampMag, nav.ImageHPon,   nav.ObjSos,     nav.NavSOS,         nav.Satelite,
-                 nav.ZonaX,       nav.Buraco1,    nav.ImgCondutor, voo.ORX})
-            nav::putAt(*o, nav::at(17.5, 0.5));
-    }
-
-    // The keypad key that brings the ship's cell nearer the target's: across first, then up or down.
-    int keyTowards(const ui::Control* target) const {
-        const nav::Place s = nav::placeOf(*nav.Nave), t = nav::placeOf(*target);
-        if (nav::wholeCm(s.left) < nav::wholeCm(t.left)) return 102;
-        if (nav::wholeCm(s.left) > nav::wholeCm(t.left)) return 100;
-        return nav::wholeCm(s.top) < nav::wholeCm(t.top) ? 98 : 104;
-    }
-    ui::Timer* timerOf(int key) const {
-        switch (key) {
-        case 102: return nav.MoveNaveDir;
-        case 100: return nav.MoveNaveEsq;
-        case 98: return nav.MoveNaveTraz;
-        default: return nav.MoveNaveFrente;
-        }
-    }
-    // Steers toward the object, a key press and a step at a time, until done() holds.
-    bool flyTo(const ui::Control* target, const std::function<bool()>& done) {
-        for (int steps = 0; steps < 400; ++steps) {
-            if (done()) return true;
-            int key = keyTowards(target);
-            nav.ActivaTeclado->KeyDown(key, 0);
-            g.timers.fire(timerOf(key));
-        }
-        return done();
-    }
-    void jump() {
-        for (int i = 0; i < 26; ++i) g.timers.fire(nav.AnimaMovPortais);
-    }
-};
-
-}  // namespace
 
 class TestViagem : public QObject {
     Q_OBJECT
@@ -86,7 +32,7 @@ private slots:
 
         auto* voo = g.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
         voo->Show();
-        Trip t{g, *voo, static_cast<Navigation&>(voo->navigation())};
+        Voyage t(g, *voo);
         Navigation& nav = t.nav;
         QCOMPARE(voo->MsgDispSector->Caption(), QStringLiteral("TERRA"));
         t.clearTheWay(false);
@@ -95,10 +41,11 @@ private slots:
         QVERIFY(t.flyTo(nav.Portal, [&] { return nav.ZonaCosmica == 4; }));
         QVERIFY(nav.Portal3->Visible());
         // then to the cosmic portal, which jumps there; the draw of TARSA's block gives DEIMOS
-        g.random.push({pick(1, 4), pick(1, 4), pick(10, 10)});  // its spot (top), a layout, the kinds
+        g.random.push(
+            {Voyage::pick(1, 4), Voyage::pick(1, 4), Voyage::pick(10, 10)});  // its spot (top), a layout, the kinds
         QVERIFY(t.flyTo(nav.Portal3, [&] { return nav.FasePortal == 1; }));
         QCOMPARE(nav.DestinoSalto, int16_t(2));
-        g.random.push({pick(3, 7)});
+        g.random.push({Voyage::pick(3, 7)});
         t.jump();
         QCOMPARE(voo->MsgDispSector->Caption(), QStringLiteral("DEIMOS"));
         QCOMPARE(nav.NomeZona, QStringLiteral("TARSA"));
@@ -118,11 +65,11 @@ private slots:
         // back: past sub-zone 9 the portal leads to a random sector, and the zones start again
         // at the Earth's; the portal went to its top spot and goes to its right one next
         t.clearTheWay(true);
-        g.random.push({pick(2, 4)});
+        g.random.push({Voyage::pick(2, 4)});
         QVERIFY(t.flyTo(nav.Portal3, [&] { return nav.FasePortal == 1; }));
         QCOMPARE(nav.DestinoSalto, int16_t(1));
         QCOMPARE(nav.ZonaCosmica, 3);
-        g.random.push({pick(3, 35)});
+        g.random.push({Voyage::pick(3, 35)});
         t.jump();
         QCOMPARE(voo->MsgDispSector->Caption(), QStringLiteral("SECTOR:[003]"));
         QCOMPARE(g.vars.NumPC, int16_t(6));
@@ -130,7 +77,7 @@ private slots:
         t.clearTheWay(true);
         QVERIFY(t.flyTo(nav.Portal3, [&] { return nav.FasePortal == 1; }));
         QCOMPARE(nav.DestinoSalto, int16_t(2));
-        g.random.push({pick(1, 9)});
+        g.random.push({Voyage::pick(1, 9)});
         t.jump();
         QCOMPARE(voo->MsgDispSector->Caption(), QStringLiteral("TERRA"));
         QVERIFY(voo->ORX->Visible());
