@@ -37,19 +37,9 @@ struct Shown {
 
 #include "picture_index.inc"
 
-// The index carries the blob's checksum, so a compiler cache never reuses an object
-// that embeds an older blob.
-[[maybe_unused]] constexpr unsigned long long kBlobHash = ORX_PICTURE_BLOB_HASH;
-
 }  // namespace
 
-asm(".section .rodata\n"
-    ".balign 16\n"
-    "orx_picture_blob:\n"
-    ".incbin \"" ORX_PICTURE_BLOB "\"\n"
-    ".byte 0\n"
-    ".previous\n");
-extern "C" const char orx_picture_blob[];
+extern "C" const char* orxPictureBlob();  // media/blobs/MediaBlobs.cpp
 
 namespace media {
 namespace {
@@ -94,7 +84,7 @@ const QImage& imageOf(Store& s, int packed)
     if (!slot.unpacked) {
         slot.unpacked = true;
         const Packed& p = kPackedTable[packed];
-        slot.image = unpackPicture(orx_picture_blob + p.offset, p.length, QSize(p.width, p.height), p.alpha, p.bands);
+        slot.image = unpackPicture(orxPictureBlob() + p.offset, p.length, QSize(p.width, p.height), p.alpha, p.bands);
     }
     return slot.image;
 }

@@ -18,21 +18,9 @@ const Entry kSounds[] = {
 #include "sound_index.inc"
 };
 
-// The index carries the blob's checksum, so a compiler cache never reuses an object
-// that embeds an older blob.
-[[maybe_unused]] constexpr unsigned long long kBlobHash = ORX_SOUND_BLOB_HASH;
-
 }  // namespace
 
-// The generated blob goes into the object as it is; a source array of five megabytes
-// would take the compiler far longer.
-asm(".section .rodata\n"
-    ".balign 16\n"
-    "orx_sound_blob:\n"
-    ".incbin \"" ORX_SOUND_BLOB "\"\n"
-    ".byte 0\n"
-    ".previous\n");
-extern "C" const char orx_sound_blob[];
+extern "C" const char* orxSoundBlob();  // media/blobs/MediaBlobs.cpp
 
 namespace media {
 namespace {
@@ -49,7 +37,7 @@ const Entry* find(int id)
 QByteArray soundBytes(int id)
 {
     const Entry* e = find(id);
-    return e ? QByteArray::fromRawData(orx_sound_blob + e->offset, qsizetype(e->size)) : QByteArray();
+    return e ? QByteArray::fromRawData(orxSoundBlob() + e->offset, qsizetype(e->size)) : QByteArray();
 }
 
 bool hasSound(int id) { return find(id) != nullptr; }

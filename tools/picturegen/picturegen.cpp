@@ -139,6 +139,7 @@ int main(int argc, char** argv)
     const QByteArray hash = QCryptographicHash::hash(blob.bytes(), QCryptographicHash::Sha1).toHex().left(16);
     out << "// Written by orx_picturegen from the drawings in media/art/: do not edit.\n";
     out << "#define ORX_PICTURE_BLOB_HASH 0x" << hash << "ull\n";
+    out << "#ifndef ORX_BLOB_HASH_ONLY\n";
     out << "const char* const kFamilies[] = {";
     for (const QString& f : families) out << literal(f) << ", ";
     out << "};\n";
@@ -167,6 +168,7 @@ int main(int argc, char** argv)
     for (auto it = shown.cbegin(); it != shown.cend(); ++it)
         for (int variant : *it) out << "    {" << it.key() << ", " << variant << "},\n";
     out << "    {-1, -1},\n};\n";
+    out << "#endif\n";
     out.flush();
 
     if (!writeIfChanged(QString::fromLocal8Bit(argv[1]), blob.bytes())) return fail("cannot write the blob");

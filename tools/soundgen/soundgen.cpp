@@ -675,6 +675,7 @@ int main(int argc, char** argv)
         std::ostringstream index;
         index << "// Made by orx_soundgen from the sound recipes; do not edit.\n";
         index << "// {ID, offset, size, name, what it signals, format}\n";
+        index << "#ifndef ORX_BLOB_HASH_ONLY\n";
         for (const auto& r : recipes) {
             if (!r.numbered()) continue;
             int id = std::stoi(r.key);
@@ -691,6 +692,7 @@ int main(int argc, char** argv)
         // The blob's checksum goes into the index so a compiler cache sees the blob change.
         uint64_t h = 1469598103934665603ull;
         for (unsigned char c : blob) h = (h ^ c) * 1099511628211ull;
+        index << "#endif\n";
         index << "#define ORX_SOUND_BLOB_HASH 0x" << std::hex << h << "ull\n";
         writeIfChanged(opt.at("--blob"), blob);
         writeIfChanged(opt.at("--index"), index.str());
