@@ -6,6 +6,7 @@
 #include "data/NewGame.h"
 #include "flight/RotasNavegacao.h"
 #include "ui/Controls.h"
+#include "Voyage.h"
 #include <QtTest>
 #include <functional>
 #include <map>
@@ -157,11 +158,16 @@ const std::map<QString, Way>& waysIn() {
                  f->LabelSabota->click();
              }
          }},
-        // the navigation's meeting with the other ship opens it over the flight screen
+        // the ship steered onto the other commander's ship, while it is in the sector
         {"DispNaveCmd2",
          [](Game& g) {
              waysIn().at("RotasNavegacao")(g);
-             g.shown("DispNaveCmd2");
+             auto* f = g.ctx->forms().get<RotasNavegacao>(screens::RotasNavegacao);
+             Voyage trip(g, *f);
+             trip.clearTheWay(true);
+             f->NavCmd2Presente = 1;
+             nav::putAt(*trip.nav.ImgNavCmd2, nav::at(4.5, 4.5));
+             trip.flyTo(trip.nav.ImgNavCmd2, [&] { return f->NavCmd2Presente == 0; });
          }},
         // the crew screen opens it when someone asks to be paid
         {"DispDesistencias",
@@ -175,11 +181,14 @@ const std::map<QString, Way>& waysIn() {
              waysIn().at("GereTripulantes")(g);
              g.shown("VacinasDescobertas");
          }},
-        // the satellite's contact opens it over the flight screen
+        // the footer's "SAT", enabled once the satellite is found
         {"ReparaSatelitePuzzle1",
          [](Game& g) {
              waysIn().at("RotasNavegacao")(g);
-             g.shown("ReparaSatelitePuzzle1");
+             auto* f = g.ctx->forms().get<RotasNavegacao>(screens::RotasNavegacao);
+             auto& nav = static_cast<Navigation&>(f->navigation());
+             nav.LabelSatelite->setEnabled(true);
+             nav.LabelSatelite->click();
          }},
         {"Despedida",
          [](Game& g) {
