@@ -20,26 +20,6 @@ namespace {
 
 const QString kComandante = QStringLiteral("Rui Tavares");
 
-// The crew: each specialist at the post of his trade, so that the studies, the treatment, the
-// supervision and the maintenance all have someone to work with.
-const char* const kTripulacao[][3] = {
-    {"Karim Haddad", "Piloto", "Ponte de Comando [Navegação]"},
-    {"Edgar Vlahos", "Co-Piloto", "Supervisão da Navegação"},
-    {"Gaspar Meireles", "Eng. Sistemas", "Supervisão de Sistemas"},
-    {"Daniela Rebelo", "Medicina", "Serviço Medico"},
-    {"Marta Quintela", "Eng. Naval", "Supervisão dos Suportes de Vida"},
-    {"Teodoro Salgado", "Eng. Naval", "Supervisão do Sist.Recolha/Gestão de Energia"},
-    {"Helga Strand", "AstroFisica", "[Activar Sonar]-para detecção B.Negros"},
-    {"Wei Haotian", "Eng. Sis. Comunicação", "Supervisão do CPU3"},
-    {"Elias Monforte", "Geologo", "Estudo - Geologia [obtenção Minerios preciosos]"},
-    {"Teresa Godinho", "Cientista", "Supervisão do Laboratorio"},
-    {"Nadine Carrel", "Bacteriologista", "A Bordo"},
-    {"Artur Cabral", "Eng. Quimico", "Areas Contaminadas [Descontaminação]"},
-    {"Rosana Fonseca", "Fisioterapeuta", "Estudo - Fisioterapia [incremento da Saude]"},
-    {"Lupita Ocampo", "Fisiopsicologista", "Estudo - Fisiopsicologia [redução do Stress]"},
-    {"Paloma Echeverri", "Arqueologa", "Estudo - Arqueologia [Descoberta de Artefactos]"},
-};
-
 int parametro(const char* nome, int porOmissao) {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue(nome, &ok);
@@ -64,31 +44,16 @@ struct Partida : TestGame {
         cmd.set("Idade", 41);
         cmd.set("Verba", 900000);
         cmd.Update();
-        tripulante(kComandante, "Comandante", "Ponte Comando");
-        for (const auto& t : kTripulacao) tripulante(t[0], t[1], t[2]);
+        // the crew: each specialist at the post of his trade
+        addCrewMember(*db, kComandante, QStringLiteral("Comandante"), QStringLiteral("Ponte Comando"));
+        for (const CrewPost& t : kFullCrew)
+            addCrewMember(*db, QString::fromUtf8(t.name), QString::fromUtf8(t.profession), QString::fromUtf8(t.post));
     }
     ~Partida() {
         ctx->forms().unloadAll();
         flushDeletes();
         ctx.reset();
         flushDeletes();
-    }
-
-    void tripulante(const QString& nome, const char* prof, const char* area) {
-        data::View v(*db, "Contratados");
-        v.AddNew();
-        v.set("Nome", nome);
-        v.set("Profissao", QString::fromUtf8(prof));
-        v.set("Area", QString::fromUtf8(area));
-        v.set("StatusA", QStringLiteral("Contratado"));
-        v.set("StatusB", QStringLiteral("Activo"));
-        v.set("Saude", 90);
-        v.set("Stress", 10);
-        v.set("Fadiga", 10);
-        v.set("QI", 100);
-        v.set("ExpTrip", 20);
-        v.set("Valor", 15000);
-        v.Update();
     }
 
     // The random sequence never runs dry: every draw of the day comes from the seed.
