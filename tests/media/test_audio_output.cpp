@@ -46,7 +46,9 @@ private slots:
             out.prepare();
             out.play(media::SomMenu);
             QVERIFY(out.playing());
-            QTRY_COMPARE(audioThreads(), 1);
+            // Threads the sound library starts from ours carry our name until they rename
+            // themselves, so there may briefly be more than one.
+            QTRY_VERIFY(audioThreads() >= 1);
             // Reached the device side, which has no device here and lets it go.
             QTRY_VERIFY_WITH_TIMEOUT(!out.playing(), 5000);
         }
