@@ -11,6 +11,7 @@
 //
 // ORX_MONKEY_SEED, ORX_MONKEY_STEPS and ORX_MONKEY_HANG (seconds) give another or a longer run.
 #include "DbFixture.h"
+#include "Enrolment.h"
 #include "app/MenuInicial.h"
 #include "flight/RotasNavegacao.h"
 #include "data/View.h"
@@ -255,12 +256,7 @@ private:
         if (way == 0) return;
         auto* menu = dynamic_cast<MenuInicial*>(f);
         if (way == 3) return menu->SSCommandAbreJogo->click();
-        menu->SSCommandVideo->click();
-        menu->TextNomeComandante->type(QStringLiteral("Rui Tavares"));
-        menu->TextIdade->type(QStringLiteral("41"));
-        menu->TextNomeNave->type(QStringLiteral("Aurora"));
-        menu->TextCompanhia->type(QStringLiteral("Via-Tarsa"));
-        menu->SSCommandSubmeter->click();
+        enrol(*menu);
         TestGame::flushDeletes();
         if (!menu->isLoaded() || !menu->SSCommandNovoJogo) return;
         menu->SSCommandNovoJogo->click();

@@ -4,6 +4,7 @@
 // the portals to a platform, traded, a survivor rescued and delivered, home, saved, left and
 // continued.
 #include "DbFixture.h"
+#include "Enrolment.h"
 #include "app/Despedida.h"
 #include "app/MenuInicial.h"
 #include "bridge/PonteComando.h"
@@ -119,12 +120,7 @@ private slots:
         auto* menu = g.form<MenuInicial>(screens::MenuInicial);
         QVERIFY(menu);
         menu->Show();
-        menu->SSCommandVideo->click();
-        menu->TextNomeComandante->type(QStringLiteral("Rui Tavares"));
-        menu->TextIdade->type(QStringLiteral("41"));
-        menu->TextNomeNave->type(QStringLiteral("Aurora"));
-        menu->TextCompanhia->type(QStringLiteral("Via-Tarsa"));
-        menu->SSCommandSubmeter->click();
+        enrol(*menu);
         QVERIFY(g.messages.any(QStringLiteral("Inscrição efectuada.")));
         menu->SSCommandNovoJogo->click();
         auto* ponte = g.form<PonteComando>(screens::PonteComando);
@@ -192,12 +188,7 @@ void TestCaminho::aWholeGameSavedLeftAndContinued() {
         // enrol, then a new game at the station
         auto* menu = g.form<MenuInicial>(screens::MenuInicial);
         menu->Show();
-        menu->SSCommandVideo->click();
-        menu->TextNomeComandante->type(QStringLiteral("Rui Tavares"));
-        menu->TextIdade->type(QStringLiteral("41"));
-        menu->TextNomeNave->type(QStringLiteral("Aurora"));
-        menu->TextCompanhia->type(QStringLiteral("Via-Tarsa"));
-        menu->SSCommandSubmeter->click();
+        enrol(*menu);
         menu->SSCommandNovoJogo->click();
         TestGame::flushDeletes();
         auto* ponte = g.form<PonteComando>(screens::PonteComando);
