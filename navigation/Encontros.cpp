@@ -15,14 +15,6 @@ namespace {
 
 constexpr double cm(double twips) { return twips / ui::kTwipsPerCm; }
 
-// Where a find goes once taken, by a draw of 1 to 4 (Left, Top).
-constexpr nav::Place kReentrySpots[] = {
-    nav::at(16.722, 5.503),  // right
-    nav::at(9.737, 7.408),   // bottom
-    nav::at(9.737, 1.27),    // top
-    nav::at(1.482, 5.503),   // left
-};
-
 // What a capsule holds, by a draw of 1 to 12 (reserves, with no upper limit) or 1 to 6 (euros).
 struct Recurso {
     Reserve reserva;
@@ -78,8 +70,7 @@ void addToReserve(state::GameVariables& v, Reserve r, double amount) { v.setRese
 }  // namespace
 
 void Navigation::toReentrySpot(ui::Image* object) {
-    const int d = ctx().draw(4, 1);
-    if (d >= 1 && d <= 4) nav::putAt(*object, kReentrySpots[d - 1]);
+    moveToSpot(object, {Spot::Right, Spot::Bottom, Spot::Top, Spot::Left});
 }
 
 // ---- The footer's labels ------------------------------------------------------------------------

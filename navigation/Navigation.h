@@ -87,6 +87,7 @@ public:
     void DescobreCondutor();
     void DescobrePortal1();
     void DescobrePortal2();
+    void gatewayMet(ui::Image* conductor);  // what meeting Portal or Portal2 shows
     void DescobrePortal3();
     // The other commander's ship (navigation/NaveCmd2.cpp)
     void DescobreNavCmd2();
@@ -227,6 +228,11 @@ public:
     // ---- Research and extractors (navigation/Pesquisa.cpp) ------------------------------------
     void Pesquisa_Click();
     void FechaPainelPesquisa_Click();
+    // What a research or an extractor takes from the reserves at its start.
+    struct Cost {
+        double minerals, energy;
+    };
+    void startPaidWork(Cost cost, ui::Label* bar, ui::Timer* timer, ui::Label* refusal, const QString& refusalText);
     void ActivaPesquisaIA_Click();
     void ActivaPesquisaLPExtractores_Click();
     void TimerPesquisa_Timer();

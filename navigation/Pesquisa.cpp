@@ -207,36 +207,37 @@ void Navigation::FechaSSPanelProducao_Click() {
 
 // ---- Researches --------------------------------------------------------------------------------
 
+// A research or an extractor is paid for at its start; short of either reserve, its label says
+// what it needs and nothing starts. A cost of 0 asks nothing of that reserve, however low.
+void Navigation::startPaidWork(Cost cost, ui::Label* bar, ui::Timer* timer, ui::Label* refusal,
+                               const QString& refusalText) {
+    auto& v = vars();
+    const bool enough = (cost.minerals == 0 || v.NivelMinerais >= cost.minerals) && v.NivelEnergia >= cost.energy;
+    if (!enough) {
+        refusal->setCaption(refusalText);
+        refusal->setVisible(true);
+        return;
+    }
+    if (cost.minerals != 0) v.NivelMinerais = v.NivelMinerais - cost.minerals;
+    v.NivelEnergia = v.NivelEnergia - cost.energy;
+    form().MostraValoresNave();
+    bar->setVisible(true);
+    timer->setEnabled(true);
+}
+
 // A start while the same research runs is ignored: it would be paid again for nothing.
 void Navigation::ActivaPesquisaIA_Click() {
     media::playSound(ctx(), 33);  // SomAccao
     if (TimerPesquisa->Enabled()) return;
-    auto& v = vars();
-    if (v.NivelEnergia >= 50) {
-        v.NivelEnergia = v.NivelEnergia - 50;
-        form().MostraValoresNave();
-        ProgresBarIA2->setVisible(true);
-        TimerPesquisa->setEnabled(true);
-    } else {
-        Label1PesquisaConcluida->setCaption(QStringLiteral("Energia Insuficiente. Minimo: [50%E]"));
-        Label1PesquisaConcluida->setVisible(true);
-    }
+    startPaidWork({0, 50}, ProgresBarIA2, TimerPesquisa, Label1PesquisaConcluida,
+                  QStringLiteral("Energia Insuficiente. Minimo: [50%E]"));
 }
 
 void Navigation::ActivaPesquisaLPExtractores_Click() {
     media::playSound(ctx(), 33);  // SomAccao
     if (Timer2Pesquisa->Enabled()) return;
-    auto& v = vars();
-    if (v.NivelMinerais >= 50 && v.NivelEnergia >= 25) {
-        v.NivelMinerais = v.NivelMinerais - 50;
-        v.NivelEnergia = v.NivelEnergia - 25;
-        form().MostraValoresNave();
-        ProgresBarLPExtractor2->setVisible(true);
-        Timer2Pesquisa->setEnabled(true);
-    } else {
-        Label2PesquisaConcluida->setCaption(QStringLiteral("Recursos Insuficientes. Minimos: [25%E/50%M]"));
-        Label2PesquisaConcluida->setVisible(true);
-    }
+    startPaidWork({50, 25}, ProgresBarLPExtractor2, Timer2Pesquisa, Label2PesquisaConcluida,
+                  QStringLiteral("Recursos Insuficientes. Minimos: [25%E/50%M]"));
 }
 
 // The IA research may be bought again once done; its bar goes back to the start.
@@ -271,17 +272,8 @@ void Navigation::Timer2Pesquisa_Timer() {
 // As with the researches, a second click while one is being made would pay for nothing.
 void Navigation::PExtractor1_Click() {
     if (TimerPExtractor->Enabled()) return;
-    auto& v = vars();
-    if (v.NivelMinerais >= 20 && v.NivelEnergia >= 20) {
-        v.NivelMinerais = v.NivelMinerais - 20;
-        v.NivelEnergia = v.NivelEnergia - 20;
-        form().MostraValoresNave();
-        ProgresBarPExtractor2->setVisible(true);
-        TimerPExtractor->setEnabled(true);
-    } else {
-        LabelProducaoExtractor->setCaption(QStringLiteral("Recursos Minimos: 20%E / 20%M"));
-        LabelProducaoExtractor->setVisible(true);
-    }
+    startPaidWork({20, 20}, ProgresBarPExtractor2, TimerPExtractor, LabelProducaoExtractor,
+                  QStringLiteral("Recursos Minimos: 20%E / 20%M"));
 }
 
 void Navigation::TimerPExtractor_Timer() {

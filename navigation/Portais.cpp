@@ -78,15 +78,21 @@ QString zoneMessage(int zona) {
 
 }  // namespace
 
-void Navigation::DescobrePortal1() {
-    if (!metShip(Portal)) return;
+// Either conductor met: the zone it leads to is told, it gives way to the cosmic portal.
+void Navigation::gatewayMet(ui::Image* conductor) {
     RotasNavegacao& f = form();
     f.changeFooterStrip(1436, 150);
     showEffect(1237);
     media::playSound(ctx(), kSomComunicacao);
     f.InfoBordo2->setCaption(zoneMessage(ZonaCosmica));
-    Portal->setVisible(false);
+    conductor->setVisible(false);
     Portal3->setVisible(true);
+}
+
+void Navigation::DescobrePortal1() {
+    if (!metShip(Portal)) return;
+    RotasNavegacao& f = form();
+    gatewayMet(Portal);
     if (moveToSpot(Portal, kPortal1Spots) == 3) f.AcessoDirectoORX = 1;
     ZonaCosmica = ZonaCosmica + 1;
 }
@@ -94,12 +100,7 @@ void Navigation::DescobrePortal1() {
 void Navigation::DescobrePortal2() {
     if (!metShip(Portal2)) return;
     RotasNavegacao& f = form();
-    f.changeFooterStrip(1436, 150);
-    showEffect(1237);
-    media::playSound(ctx(), kSomComunicacao);
-    f.InfoBordo2->setCaption(zoneMessage(ZonaCosmica));
-    Portal2->setVisible(false);
-    Portal3->setVisible(true);
+    gatewayMet(Portal2);
     if (moveToSpot(Portal2, kPortal2Spots) == 2)
         if (ui::Label* des = f.crewLife().LabelDescontamina) des->setEnabled(true);
     ZonaCosmica = ZonaCosmica - 1;

@@ -217,12 +217,7 @@ void Navigation::arriveAt(const QString& destination) {
         v.NivelAgua = v.NivelAgua - 85;
         v.NivelOxigenio = state::toInt16(double(v.NivelOxigenio) - 75);
     } else if (destination == QStringLiteral("TARSA") || destination == QStringLiteral("VENUS")) {
-        media::playSound(ctx(), 1086);  // SomDeteccao
-        f.NavCmd2Presente = 1;
-        v.NaveCmd2Detectada = 1;
-        MudaNaveCmd2();
-        ImgNavCmd2->setVisible(true);
-        f.MsgTripulantes->setCaption(QStringLiteral("Vessa: Nave Detectada no Sistema."));
+        detectOtherShip();
     }
 
     f.DataCameras.Index("IndCamera");

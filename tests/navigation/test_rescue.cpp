@@ -153,6 +153,60 @@ private slots:
 
     // Fifteen aboard (the commander's row among them) leaves room for one more; sixteen do not,
     // and the rescue ends all the same.
+    // The rescue and the delivery panels stop the sector. While either is open only the clock's
+    // presence draw starts a common object again, the one it draws; the ship stays still.
+    void panelsFreezeTheSector_data() {
+        QTest::addColumn<bool>("entrega");
+        QTest::newRow("rescue") << false;
+        QTest::newRow("delivery") << true;
+    }
+    void panelsFreezeTheSector() {
+        QFETCH(bool, entrega);
+        Expedicao e;
+        RotasNavegacao& f = e.f();
+        Navigation& n = e.nav();
+        n.ActivaElementos();
+        if (entrega) {
+            f.EntregaEncerrada = 0;
+            e.meet(n.ZonaX);
+            QCOMPARE(f.ModoPainelResgate, int16_t(2));
+        } else {
+            ateAoPainel(e);
+            QCOMPARE(f.ModoPainelResgate, int16_t(1));
+        }
+        QVERIFY(f.PainelResgate->Visible());
+        const std::vector<ui::Timer*> comuns{n.TimerMovimentoAsteroide1, n.TimerMovimentoAsteroide2,
+                                             n.TimerMovimentoAsteroide3, n.TimerMovimentoAsteroide4,
+                                             n.TimerMovimentoVentoSolar1, n.TimerMovimentoVentoSolar2,
+                                             n.TimerMovimentoVentoSolar3, n.TimerMovimentoPoeira1,
+                                             n.TimerMovimentoPoeira2};
+        const std::vector<ui::Timer*> parados{n.TimerMovimentoHP, n.TimerOrbital,  n.MoveNaveFrente,
+                                              n.MoveNaveTraz,     n.MoveNaveDir,   n.MoveNaveEsq,
+                                              n.Move2NaveTraz,    n.Move2NaveDir,  n.Move2NaveEsq};
+        auto correm = [&] {
+            QStringList r;
+            for (ui::Timer* t : comuns) if (e.running(t)) r << t->objectName();
+            for (ui::Timer* t : parados) if (e.running(t)) r << t->objectName();
+            return r;
+        };
+        QCOMPARE(correm(), QStringList());
+        const nav::Place nave = nav::placeOf(*n.Nave);
+
+        // ticks that draw a hide, or nothing shown, keep it all still
+        for (int d : {1, 5, 9}) {
+            e.draws({e.pick(d, 18)});
+            e.step(f.TimerContaTempo);
+        }
+        QCOMPARE(correm(), QStringList());
+        // a draw of 14 shows and starts VentoSolar1, and nothing else
+        e.draws({e.pick(14, 18)});
+        e.step(f.TimerContaTempo);
+        QCOMPARE(correm(), QStringList{QStringLiteral("TimerMovimentoVentoSolar1")});
+        QVERIFY(n.VentoSolar1->Visible());
+        QVERIFY(f.PainelResgate->Visible());
+        QVERIFY(nav::placeOf(*n.Nave) == nave);
+    }
+
     void crewLimit_data() {
         QTest::addColumn<int>("aBordo");
         QTest::addColumn<bool>("recolhido");

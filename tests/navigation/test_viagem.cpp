@@ -1,7 +1,7 @@
 // A trip through the real screens, steered by the keypad as a player does: out of the Earth's
 // zone by the first conductor and the cosmic portal to DEIMOS, the pirates' platform opened by
 // the prompt's "Entra", then back through a random sector to the Earth, where the bridge docks
-// at the station.
+// at the station. And the first flight of a new game, which finds the station where it stands.
 #include "DbFixture.h"
 #include "bridge/PonteComando.h"
 #include "data/NewGame.h"
@@ -90,6 +90,52 @@ private slots:
         ponte->LabelAcesso3->click();
         ui::Form* estacao = g.c().forms().find(screens::ConstrucaoORX);
         QVERIFY(estacao && estacao->Visible());
+
+        g.c().forms().unloadAll();
+        TestGame::flushDeletes();
+        g.ctx->db = nullptr;
+    }
+
+    // A new game's first flight: the bridge's departure left the station behind, so it is not on
+    // the screen and the bridge cannot dock until the ship finds it again in its cell (7, 1).
+    void firstFlightFindsTheStation() {
+        if (!installedDatabaseExists()) QSKIP("the build has not installed the game database");
+        std::unique_ptr<data::Database> db;
+        TestGame g;
+        QVERIFY(copyInstalledDatabase(g.folder.path()));
+        db = data::Database::open(gameDatabasePath(g.folder.path()));
+        QVERIFY(db);
+        g.ctx->db = db.get();
+        g.vars.newGame();
+        QVERIFY(data::startNewGame(g.c()));
+        g.vars.NaEstacao = 1;  // as the new game leaves it at the bridge
+        g.random.fallback = 0.0;
+
+        auto* voo = g.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
+        voo->Show();
+        QCOMPARE(voo->MsgDispSector->Caption(), QStringLiteral("TERRA"));
+        QVERIFY(!voo->ORX->Visible());
+        QCOMPARE(g.vars.NaEstacao, int16_t(0));
+        QCOMPARE(g.vars.ContactoEstacao, QStringLiteral("N"));
+        const nav::Place estacao = nav::placeOf(*voo->ORX);
+        QVERIFY(estacao == nav::at(7.646, 1.085));
+
+        Voyage t(g, *voo);
+        t.clearTheWay(true);
+        nav::putAt(*t.nav.Portal3, nav::at(17.5, 0.5));
+        nav::putAt(*voo->ORX, estacao);
+        QVERIFY(t.flyTo(voo->ORX, [&] { return g.vars.ContactoEstacao == QStringLiteral("S"); }));
+        QCOMPARE(nav::cellKey(nav::placeOf(*t.nav.Nave)), QStringLiteral("71"));
+        QVERIFY(voo->ORX->Visible());
+        QCOMPARE(g.vars.NaEstacao, int16_t(1));
+        QCOMPARE(voo->InfoBordo2->Caption(), QStringLiteral("Estação Espacial ORX."));
+
+        voo->BotaoPComando->click();
+        auto* ponte = g.c().forms().get<PonteComando>(screens::PonteComando);
+        QVERIFY(ponte->Visible());
+        ponte->LabelAcesso3->click();
+        ui::Form* doca = g.c().forms().find(screens::ConstrucaoORX);
+        QVERIFY(doca && doca->Visible());
 
         g.c().forms().unloadAll();
         TestGame::flushDeletes();
