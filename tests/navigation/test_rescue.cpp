@@ -175,18 +175,19 @@ private slots:
             QCOMPARE(f.ModoPainelResgate, int16_t(1));
         }
         QVERIFY(f.PainelResgate->Visible());
-        const std::vector<ui::Timer*> comuns{n.TimerMovimentoAsteroide1, n.TimerMovimentoAsteroide2,
-                                             n.TimerMovimentoAsteroide3, n.TimerMovimentoAsteroide4,
-                                             n.TimerMovimentoVentoSolar1, n.TimerMovimentoVentoSolar2,
-                                             n.TimerMovimentoVentoSolar3, n.TimerMovimentoPoeira1,
-                                             n.TimerMovimentoPoeira2};
-        const std::vector<ui::Timer*> parados{n.TimerMovimentoHP, n.TimerOrbital,  n.MoveNaveFrente,
-                                              n.MoveNaveTraz,     n.MoveNaveDir,   n.MoveNaveEsq,
-                                              n.Move2NaveTraz,    n.Move2NaveDir,  n.Move2NaveEsq};
+        const std::vector<ui::Timer*> comuns{
+            n.TimerMovimentoAsteroide1,  n.TimerMovimentoAsteroide2,  n.TimerMovimentoAsteroide3,
+            n.TimerMovimentoAsteroide4,  n.TimerMovimentoVentoSolar1, n.TimerMovimentoVentoSolar2,
+            n.TimerMovimentoVentoSolar3, n.TimerMovimentoPoeira1,     n.TimerMovimentoPoeira2};
+        const std::vector<ui::Timer*> parados{n.TimerMovimentoHP, n.TimerOrbital, n.MoveNaveFrente,
+                                              n.MoveNaveTraz,     n.MoveNaveDir,  n.MoveNaveEsq,
+                                              n.Move2NaveTraz,    n.Move2NaveDir, n.Move2NaveEsq};
         auto correm = [&] {
             QStringList r;
-            for (ui::Timer* t : comuns) if (e.running(t)) r << t->objectName();
-            for (ui::Timer* t : parados) if (e.running(t)) r << t->objectName();
+            for (ui::Timer* t : comuns)
+                if (e.running(t)) r << t->objectName();
+            for (ui::Timer* t : parados)
+                if (e.running(t)) r << t->objectName();
             return r;
         };
         QCOMPARE(correm(), QStringList());
