@@ -140,13 +140,21 @@ void RotasNavegacao::buildFooter() {
     // The diary button is not among those that forward keys.
     for (ui::SSCommand* b : {BotaoPComando, BotCmdFicha, Reservas}) forwardKeys(b);
 
-    const struct { ui::Label*& l; const char* nome; const char* caption; double left; uint32_t cor; } etiquetas[] = {
-        {LabelArtefacto, "LabelArtefacto", "ART", 3000, 0xFFFFC0},
-        {LabelSabota, "LabelSabota", "INF", 4200, 0x0000FF},
-        {LabelActivaPaineOrx, "LabelActivaPaineOrx", "ORX", 1350, 0xC0FFC0},
+    // The footer's lower row is crowded: the boxes are as wide as their captions need, so that
+    // none reaches into its neighbour's letters or under the systems panel at 4560.
+    const struct {
+        ui::Label*& l;
+        const char* nome;
+        const char* caption;
+        double left, width;
+        uint32_t cor;
+    } etiquetas[] = {
+        {LabelArtefacto, "LabelArtefacto", "ART", 3000, 495, 0xFFFFC0},
+        {LabelSabota, "LabelSabota", "INF", 4200, 330, 0x0000FF},
+        {LabelActivaPaineOrx, "LabelActivaPaineOrx", "ORX", 1350, 405, 0xC0FFC0},
     };
     for (const auto& e : etiquetas) {
-        make(e.l, e.nome)->Move(cm(e.left), cm(8400), cm(495), cm(240));
+        make(e.l, e.nome)->Move(cm(e.left), cm(8400), cm(e.width), cm(240));
         e.l->setCaption(QString::fromUtf8(e.caption));
         e.l->setForeColor(ui::bgr(e.cor));
         e.l->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);

@@ -79,7 +79,7 @@ void CrewLife::buildSystemsPanel() {
     };
     f.forwardKeys(FechaPanelAvisoRuptura);
 
-    make(LabelActiPainelAvisoRuptura, "LabelActiPainelAvisoRuptura")->Move(cm(2175), cm(8400), cm(375), cm(240));
+    make(LabelActiPainelAvisoRuptura, "LabelActiPainelAvisoRuptura")->Move(cm(2205), cm(8400), cm(285), cm(240));
     LabelActiPainelAvisoRuptura->setCaption(QStringLiteral("SIS"));
     LabelActiPainelAvisoRuptura->setForeColor(ui::bgr(0xC0FFC0));
     LabelActiPainelAvisoRuptura->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);

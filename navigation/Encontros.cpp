@@ -87,8 +87,8 @@ void Navigation::buildFinds() {
         double left, width;
         uint32_t cor;
     } etiquetas[] = {
-        {LabelSatelite, "LabelSatelite", "SAT", 1845, 330, 0x80FFFF},
-        {LabelCapsula, "LabelCapsula", "CAP", 2590, 375, 0xFFC0C0},
+        {LabelSatelite, "LabelSatelite", "SAT", 1800, 330, 0x80FFFF},
+        {LabelCapsula, "LabelCapsula", "CAP", 2565, 360, 0xFFC0C0},
     };
     for (const auto& e : etiquetas) {
         make(e.l, QString::fromLatin1(e.nome))->Move(cm(e.left), cm(8400), cm(e.width), cm(240));

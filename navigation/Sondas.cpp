@@ -85,7 +85,7 @@ void poe(ui::Label* l, const char* texto) {
 void Navigation::buildCameras() {
     RotasNavegacao& f = form();
     // The footer's "HP" label and probe button; the crew life shows and hides both every tick.
-    make(LabelCam, QStringLiteral("LabelCam"))->Move(cm(3600), cm(8160), cm(495), cm(240));
+    make(LabelCam, QStringLiteral("LabelCam"))->Move(cm(3600), cm(8160), cm(375), cm(240));
     LabelCam->setCaption(QStringLiteral("HP"));
     LabelCam->setForeColor(ui::bgr(0xFFFFC0));
     LabelCam->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);

@@ -152,8 +152,9 @@ void Navigation::buildPlaces() {
     FechaMapa->Click = [this] { FechaMapa_Click(); };
     SSPanelMapaSolar->setVisible(false);
 
-    // In the footer's upper row, after the camera's "HP", clear of the labels below.
-    make(LabelMapa, QStringLiteral("LabelMapa"))->Move(cm(4200), cm(8160), cm(495), cm(240));
+    // In the footer's upper row, after the camera's "HP", clear of the labels below and of the
+    // systems panel beside the footer.
+    make(LabelMapa, QStringLiteral("LabelMapa"))->Move(cm(4050), cm(8160), cm(375), cm(240));
     LabelMapa->setCaption(QStringLiteral("MAP"));
     LabelMapa->setForeColor(ui::bgr(0xC0FFC0));
     LabelMapa->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);

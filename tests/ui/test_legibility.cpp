@@ -226,23 +226,41 @@ private slots:
     // The flight screen's footer labels come from the frame, the navigation and the crew life:
     // each caption stands whole in its box and no box reaches into the next, so that a click on
     // a label's lettering is that label's.
+    // Every label of the flight screen's footer, in its two rows: each caption inside its box, no
+    // box reaching into another or under the systems panel beside the footer, and a gap between
+    // the letters of neighbours, so that no two captions read as one word.
     void oRodapeDoVooNaoSeSobrepoe() {
         Jogo g(kW, kW, kW);
         RotasNavegacao& voo = g.abre<RotasNavegacao>(screens::RotasNavegacao);
-        const char* const nomes[] = {"LabelActivaPaineOrx", "LabelSatelite",     "LabelActiPainelAvisoRuptura",
-                                     "LabelCapsula",        "LabelArtefacto",    "LabelDescontamina",
-                                     "LabelSabota"};
+        const char* const nomes[] = {"LabelSC1",       "LabelSC2",          "LabelSC3",
+                                     "LabelSC4",       "LabelSC5",          "LabelSOS",
+                                     "LabelCam",       "LabelMapa",         "LabelActivaPaineOrx",
+                                     "LabelSatelite",  "LabelActiPainelAvisoRuptura", "LabelCapsula",
+                                     "LabelArtefacto", "LabelDescontamina", "LabelSabota"};
+        constexpr int kFolga = 2;  // pixels on each side of a caption that no other may touch
+        const QRect painel = voo.PanelAvisoRuptura->geometry();
+        std::vector<const ui::Label*> rotulos;
         QStringList fora;
-        const ui::Label* anterior = nullptr;
         for (const char* nome : nomes) {
             const auto* l = voo.control<ui::Label>(QString::fromLatin1(nome));
             QVERIFY2(l, nome);
             const QString f = foraDaCaixa(l);
             if (!f.isEmpty()) fora << f;
-            if (anterior && anterior->geometry().intersects(l->geometry()))
-                fora << QStringLiteral("%1 reaches into %2").arg(anterior->Name, l->Name);
-            anterior = l;
+            if (l->geometry().intersects(painel)) fora << QStringLiteral("%1 reaches under the systems panel").arg(l->Name);
+            rotulos.push_back(l);
         }
+        const auto letras = [](const ui::Label* l) {
+            return l->textBounds().toAlignedRect().translated(l->pos()).adjusted(-kFolga, 0, kFolga, 0);
+        };
+        for (size_t i = 0; i < rotulos.size(); ++i)
+            for (size_t j = i + 1; j < rotulos.size(); ++j) {
+                const ui::Label* a = rotulos[i];
+                const ui::Label* b = rotulos[j];
+                if (a->geometry().intersects(b->geometry()))
+                    fora << QStringLiteral("%1 reaches into %2").arg(a->Name, b->Name);
+                else if (letras(a).intersects(letras(b)))
+                    fora << QStringLiteral("%1 and %2 read as one").arg(a->Caption(), b->Caption());
+            }
         QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1String("; "))));
     }
 };
