@@ -232,11 +232,21 @@ private slots:
     void oRodapeDoVooNaoSeSobrepoe() {
         Jogo g(kW, kW, kW);
         RotasNavegacao& voo = g.abre<RotasNavegacao>(screens::RotasNavegacao);
-        const char* const nomes[] = {"LabelSC1",       "LabelSC2",          "LabelSC3",
-                                     "LabelSC4",       "LabelSC5",          "LabelSOS",
-                                     "LabelCam",       "LabelMapa",         "LabelActivaPaineOrx",
-                                     "LabelSatelite",  "LabelActiPainelAvisoRuptura", "LabelCapsula",
-                                     "LabelArtefacto", "LabelDescontamina", "LabelSabota"};
+        const char* const nomes[] = {"LabelSC1",
+                                     "LabelSC2",
+                                     "LabelSC3",
+                                     "LabelSC4",
+                                     "LabelSC5",
+                                     "LabelSOS",
+                                     "LabelCam",
+                                     "LabelMapa",
+                                     "LabelActivaPaineOrx",
+                                     "LabelSatelite",
+                                     "LabelActiPainelAvisoRuptura",
+                                     "LabelCapsula",
+                                     "LabelArtefacto",
+                                     "LabelDescontamina",
+                                     "LabelSabota"};
         constexpr int kFolga = 2;  // pixels on each side of a caption that no other may touch
         const QRect painel = voo.PanelAvisoRuptura->geometry();
         std::vector<const ui::Label*> rotulos;
@@ -246,7 +256,8 @@ private slots:
             QVERIFY2(l, nome);
             const QString f = foraDaCaixa(l);
             if (!f.isEmpty()) fora << f;
-            if (l->geometry().intersects(painel)) fora << QStringLiteral("%1 reaches under the systems panel").arg(l->Name);
+            if (l->geometry().intersects(painel))
+                fora << QStringLiteral("%1 reaches under the systems panel").arg(l->Name);
             rotulos.push_back(l);
         }
         const auto letras = [](const ui::Label* l) {
