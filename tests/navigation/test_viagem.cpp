@@ -15,6 +15,36 @@
 
 using namespace testing_support;
 
+namespace {
+
+// A new game written into a copy of the installed database, as the start menu's button does.
+bool onANewGame(TestGame& g, std::unique_ptr<data::Database>& db) {
+    if (!copyInstalledDatabase(g.folder.path())) return false;
+    db = data::Database::open(gameDatabasePath(g.folder.path()));
+    if (!db) return false;
+    g.ctx->db = db.get();
+    g.vars.newGame();
+    return data::startNewGame(g.c());
+}
+
+// To the bridge by its button, and from there into the station's dock.
+bool docksFromTheBridge(TestGame& g, RotasNavegacao& voo) {
+    voo.BotaoPComando->click();
+    auto* ponte = g.c().forms().get<PonteComando>(screens::PonteComando);
+    if (!ponte->Visible()) return false;
+    ponte->LabelAcesso3->click();
+    ui::Form* doca = g.c().forms().find(screens::ConstrucaoORX);
+    return doca && doca->Visible();
+}
+
+void leave(TestGame& g) {
+    g.c().forms().unloadAll();
+    TestGame::flushDeletes();
+    g.ctx->db = nullptr;
+}
+
+}  // namespace
+
 class TestViagem : public QObject {
     Q_OBJECT
 private slots:
@@ -22,12 +52,7 @@ private slots:
         if (!installedDatabaseExists()) QSKIP("the build has not installed the game database");
         std::unique_ptr<data::Database> db;
         TestGame g;
-        QVERIFY(copyInstalledDatabase(g.folder.path()));
-        db = data::Database::open(gameDatabasePath(g.folder.path()));
-        QVERIFY(db);
-        g.ctx->db = db.get();
-        g.vars.newGame();
-        QVERIFY(data::startNewGame(g.c()));
+        QVERIFY(onANewGame(g, db));
         g.random.fallback = 0.0;
 
         auto* voo = g.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
@@ -84,16 +109,9 @@ private slots:
         QCOMPARE(g.vars.NaEstacao, int16_t(1));
 
         // the bridge docks at the station
-        voo->BotaoPComando->click();
-        auto* ponte = g.c().forms().get<PonteComando>(screens::PonteComando);
-        QVERIFY(ponte->Visible());
-        ponte->LabelAcesso3->click();
-        ui::Form* estacao = g.c().forms().find(screens::ConstrucaoORX);
-        QVERIFY(estacao && estacao->Visible());
+        QVERIFY(docksFromTheBridge(g, *voo));
 
-        g.c().forms().unloadAll();
-        TestGame::flushDeletes();
-        g.ctx->db = nullptr;
+        leave(g);
     }
 
     // A new game's first flight: the bridge's departure left the station behind, so it is not on
@@ -102,12 +120,7 @@ private slots:
         if (!installedDatabaseExists()) QSKIP("the build has not installed the game database");
         std::unique_ptr<data::Database> db;
         TestGame g;
-        QVERIFY(copyInstalledDatabase(g.folder.path()));
-        db = data::Database::open(gameDatabasePath(g.folder.path()));
-        QVERIFY(db);
-        g.ctx->db = db.get();
-        g.vars.newGame();
-        QVERIFY(data::startNewGame(g.c()));
+        QVERIFY(onANewGame(g, db));
         g.vars.NaEstacao = 1;  // as the new game leaves it at the bridge
         g.random.fallback = 0.0;
 
@@ -130,16 +143,9 @@ private slots:
         QCOMPARE(g.vars.NaEstacao, int16_t(1));
         QCOMPARE(voo->InfoBordo2->Caption(), QStringLiteral("Estação Espacial ORX."));
 
-        voo->BotaoPComando->click();
-        auto* ponte = g.c().forms().get<PonteComando>(screens::PonteComando);
-        QVERIFY(ponte->Visible());
-        ponte->LabelAcesso3->click();
-        ui::Form* doca = g.c().forms().find(screens::ConstrucaoORX);
-        QVERIFY(doca && doca->Visible());
+        QVERIFY(docksFromTheBridge(g, *voo));
 
-        g.c().forms().unloadAll();
-        TestGame::flushDeletes();
-        g.ctx->db = nullptr;
+        leave(g);
     }
 };
 
