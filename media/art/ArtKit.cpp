@@ -1,4 +1,5 @@
 #include "media/art/ArtKit.h"
+#include "media/art/Drawings.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -1622,6 +1623,23 @@ QImage effectPicture(uint32_t seed, QColor tint, const QString& caption,
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     });
+}
+
+PlanetStyle rockyStyle(QColor base, double dark, double light, uint32_t seed, bool craters) {
+    PlanetStyle s;
+    s.base = base;
+    s.dark = shade(base, dark);
+    s.light = shade(base, light);
+    s.craters = craters;
+    s.seed = seed;
+    return s;
+}
+
+void addEffectPictures(std::span<const EffectPicture> effects) {
+    for (const EffectPicture& e : effects)
+        addPicture(e.id, media::PictureKind::Bitmap, QSize(85, 86), [e] {
+            return effectPicture(uint32_t(e.id), e.tint, QString::fromUtf8(e.caption), e.draw);
+        });
 }
 
 // ---- animation strips --------------------------------------------------------------------

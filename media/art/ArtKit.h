@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace art {
 
@@ -100,6 +101,11 @@ struct PlanetStyle {
     double nightSide = 0.85;        // how dark the unlit side gets (0..1)
     uint32_t seed = 1;
 };
+
+// A rocky body's style: its base colour, the dark and light sides that shade of it (by those
+// factors), craters where asked.
+PlanetStyle rockyStyle(QColor base, double dark, double light, uint32_t seed, bool craters = true);
+
 // A lit sphere with surface detail; `r` is the radius.
 void planet(QPainter& p, QPointF c, double r, const PlanetStyle& s);
 // The planets of the solar system, recognisable by colour and feature.
@@ -200,6 +206,17 @@ QImage portraitImage(QSize size, const FaceParams& f);
 // the caption along the foot (none when empty) and a thin frame.
 QImage effectPicture(uint32_t seed, QColor tint, const QString& caption,
                      const std::function<void(QPainter&, QPointF centre)>& draw);
+
+// An info image of the flight screen: its picture's id and effectPicture's tint, caption and
+// subject.
+struct EffectPicture {
+    int id;
+    QColor tint;
+    const char* caption;
+    std::function<void(QPainter&, QPointF centre)> draw;
+};
+// Adds each as its 85 × 86 bitmap.
+void addEffectPictures(std::span<const EffectPicture> effects);
 
 // ---- animation strips --------------------------------------------------------------------
 

@@ -199,13 +199,7 @@ QImage cameraView(const QString& target, int frameNo, const std::function<void(Q
 
 void moon(QPainter& p, QPointF c, double r, QColor colour, uint32_t seed)
 {
-    PlanetStyle s;
-    s.base = colour;
-    s.dark = shade(colour, 0.6);
-    s.light = shade(colour, 1.2);
-    s.craters = true;
-    s.seed = seed;
-    planet(p, c, r, s);
+    planet(p, c, r, rockyStyle(colour, 0.6, 1.2, seed));
 }
 
 // The lost satellite Z5: a box with a dish, one panel torn.

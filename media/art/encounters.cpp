@@ -24,7 +24,6 @@ using namespace art;
 using media::PictureKind;
 
 const QSize kIcon(32, 32);
-const QSize kEffect(85, 86);
 
 // Arcs spreading from a point along `angle` degrees, fading outwards.
 void signalArcs(QPainter& p, QPointF from, double angle, double reach, QColor colour) {
@@ -148,13 +147,7 @@ ORX_PICTURES(encounters) {
         });
     });
 
-    using Draw = std::function<void(QPainter&, QPointF)>;
-    const struct {
-        int id;
-        QColor tint;
-        const char* legenda;
-        Draw draw;
-    } efeitos[] = {
+    const EffectPicture efeitos[] = {
         {1247, QColor(255, 215, 110), "SATÉLITE",
          [](QPainter& p, QPointF c) {
              lostSatellite(p, c + QPointF(-4, 4), 56);
@@ -168,9 +161,7 @@ ORX_PICTURES(encounters) {
          }},
         {1263, QColor(110, 190, 255), "CAMPO MAGNÉTICO", [](QPainter& p, QPointF c) { fieldLines(p, c + QPointF(0, -3), 34); }},
     };
-    for (const auto& e : efeitos)
-        art::addPicture(e.id, PictureKind::Bitmap, kEffect,
-                          [e] { return effectPicture(uint32_t(e.id), e.tint, QString::fromUtf8(e.legenda), e.draw); });
+    addEffectPictures(efeitos);
 
     const std::pair<const char*, QColor> miras[] = {
         {"Asteroide1", QColor(255, 70, 70)},

@@ -450,13 +450,7 @@ ORX_PICTURES(navigation) {
             return effectPicture(uint32_t(a.id), a.tint, QString::fromUtf8(a.legenda),
                                  [a](QPainter& p, QPointF c) { asteroidOf(p, c, 26, a.kind, 10); });
         });
-    using Draw = std::function<void(QPainter&, QPointF)>;
-    const struct {
-        int id;
-        QColor tint;
-        const char* legenda;
-        Draw draw;
-    } efeitos[] = {
+    const EffectPicture efeitos[] = {
         {1236, QColor(120, 255, 200), "PORTAL", [](QPainter& p, QPointF c) { conductor(p, c, 30); }},
         {1237, QColor(90, 170, 255), "CONDUTOR",
          [](QPainter& p, QPointF c) { portalRing(p, c, 30, QColor(90, 170, 255), QColor(200, 120, 255), 3); }},
@@ -489,9 +483,7 @@ ORX_PICTURES(navigation) {
         {1250, QColor(255, 160, 60), "KIT SOBREVIVÊNCIA",
          [](QPainter& p, QPointF c) { survivalKit(p, QRectF(c.x() - 22, c.y() - 20, 44, 40)); }},
     };
-    for (const auto& e : efeitos)
-        art::addPicture(e.id, PictureKind::Bitmap, kEffect,
-                          [e] { return effectPicture(uint32_t(e.id), e.tint, QString::fromUtf8(e.legenda), e.draw); });
+    addEffectPictures(efeitos);
 
     // The objects' own pictures.
     const std::pair<const char*, int> primeiros[] = {

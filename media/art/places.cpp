@@ -143,13 +143,7 @@ void deepSpaceScene(QPainter& p, const QRectF& r, int k) {
 // ---- Planet zones --------------------------------------------------------------------------------
 
 PlanetStyle moonStyle(QColor base, uint32_t seed, bool craters = true) {
-    PlanetStyle s;
-    s.base = base;
-    s.dark = shade(base, 0.45);
-    s.light = shade(base, 1.35);
-    s.craters = craters;
-    s.seed = seed;
-    return s;
+    return rockyStyle(base, 0.45, 1.35, seed, craters);
 }
 
 // The planet in the distance behind a moon or an asteroid.

@@ -11,14 +11,6 @@
 
 namespace {
 
-struct Pessoa {
-    const char* nome;
-    const char* profissao;
-    const char* area;
-    int saude, stress, fadiga, qi, valor;
-    const char* statusB;
-};
-
 void prepara(data::Database& db, ui::GameContext& c) {
     data::InicializaTabelas(c);
     data::View cmd(db, "Comandante");
@@ -28,34 +20,15 @@ void prepara(data::Database& db, ui::GameContext& c) {
     cmd.set("Verba", 842500);
     cmd.set("Experiencia", 12);
     cmd.Update();
-    const Pessoa tripulacao[] = {
-        {"Rui Tavares", "Comandante", "Ponte Comando", 100, 0, 0, 95, 100000, "Activo"},
-        {"Karim Haddad", "Piloto", "Ponte de Comando [Navegação]", 90, 10, 5, 50, 18000, "Activo"},
-        {"Gaspar Meireles", "Eng. Sistemas", "Control do CPU1", 88, 14, 20, 62, 22000, "Activo"},
-        {"Daniela Rebelo", "Medicina", "Serviço Medico", 97, 8, 12, 70, 20000, "Activo"},
-        {"Teresa Godinho", "Cientista", "Quartos [Descanso]", 64, 40, 55, 58, 23000, "Inactivo"},
+    const shots::CrewMember tripulacao[] = {
+        {"Rui Tavares", "Comandante", "Ponte Comando", "Activo", 100, 0, 0, 95, 100000},
+        {"Karim Haddad", "Piloto", "Ponte de Comando [Navegação]", "Activo", 90, 10, 5, 50, 18000},
+        {"Gaspar Meireles", "Eng. Sistemas", "Control do CPU1", "Activo", 88, 14, 20, 62, 22000},
+        {"Daniela Rebelo", "Medicina", "Serviço Medico", "Activo", 97, 8, 12, 70, 20000},
+        {"Teresa Godinho", "Cientista", "Quartos [Descanso]", "Inactivo", 64, 40, 55, 58, 23000},
     };
-    data::View crew(db, "Contratados");
-    data::View pool(db, "Disponiveis");
-    pool.Index("IndNomDisp");
-    for (const Pessoa& p : tripulacao) {
-        crew.AddNew();
-        crew.set("Nome", QString::fromUtf8(p.nome));
-        crew.set("Profissao", QString::fromUtf8(p.profissao));
-        crew.set("Area", QString::fromUtf8(p.area));
-        crew.set("StatusA", QStringLiteral("Contratado"));
-        crew.set("StatusB", QString::fromUtf8(p.statusB));
-        crew.set("Saude", p.saude);
-        crew.set("Stress", p.stress);
-        crew.set("Fadiga", p.fadiga);
-        crew.set("QI", p.qi);
-        crew.set("Valor", p.valor);
-        // the photos the station's pool holds for these people
-        pool.Seek("=", QString::fromUtf8(p.nome));
-        if (!pool.NoMatch()) crew.set("Foto", pool.getPicture("Foto"));
-        else crew.set("Foto", media::namedPicture(QStringLiteral("MenuInicial/CmdFoto2")));
-        crew.Update();
-    }
+    // those the station's pool holds no photo for wear the stand-in one
+    shots::hireCrew(db, tripulacao, media::namedPicture(QStringLiteral("MenuInicial/CmdFoto2")));
 }
 
 void escolhe(GereTripulantes& e, const QString& nome) {

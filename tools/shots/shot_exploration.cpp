@@ -1,7 +1,7 @@
 // The flight screen's exploration: the rescue panel drawing a survivor and delivering her, the
 // laboratory's research and production panels, an extractor on its way, the camera panel after a
 // jump, and the footer with its orbital view, labels and buttons.
-#include "Shots.h"
+#include "SectorScene.h"
 #include "data/Database.h"
 #include "data/NewGame.h"
 #include "data/View.h"
@@ -14,50 +14,25 @@
 namespace {
 
 // A new game with a commander and a pilot aboard, the flight screen open.
-struct Exploracao {
-    shots::ShotEnv& env;
-    data::Database* db = nullptr;
-    RotasNavegacao* voo = nullptr;
-
-    explicit Exploracao(shots::ShotEnv& e) : env(e) {
-        db = env.openDatabase("exploration shots");
-        if (!db) return;
-        env.vars.newGame();
-        data::InicializaTabelas(env.c());
-        data::View cmd(*db, "Comandante");
-        cmd.Edit();
-        cmd.set("Nome", QStringLiteral("Rui Tavares"));
-        cmd.Update();
-        data::View crew(*db, "Contratados");
-        for (auto [nome, prof] : {std::pair{"Rui Tavares", "Comandante"}, std::pair{"Ana Lobo", "Piloto"}}) {
-            crew.AddNew();
-            crew.set("Nome", QString::fromUtf8(nome));
-            crew.set("Profissao", QString::fromUtf8(prof));
-            crew.set("Saude", 100);
-            crew.Update();
-        }
-        env.clock.set(14, 20, 30);
-        voo = env.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
-        voo->Show();
+struct Exploracao : shots::SectorScene {
+    explicit Exploracao(shots::ShotEnv& e)
+        : SectorScene(e, "exploration shots", {}, [](data::Database& db) {
+              data::View crew(db, "Contratados");
+              for (auto [nome, prof] :
+                   {std::pair{"Rui Tavares", "Comandante"}, std::pair{"Ana Lobo", "Piloto"}}) {
+                  crew.AddNew();
+                  crew.set("Nome", QString::fromUtf8(nome));
+                  crew.set("Profissao", QString::fromUtf8(prof));
+                  crew.set("Saude", 100);
+                  crew.Update();
+              }
+          }) {
+        if (!ok()) return;
         voo->TimerContaTempo->setEnabled(false);
-        env.vars.DiaJogo = 12;
-        env.vars.MesJogo = 3;
         voo->MostraValoresNave();
     }
-    ~Exploracao() {
-        env.c().forms().unloadAll();
-        env.c().db = nullptr;
-    }
-    bool ok() const { return voo != nullptr; }
-    Navigation& nav() { return static_cast<Navigation&>(voo->navigation()); }
     void canais() {
         for (ui::Label* sw : {voo->LabelSC1, voo->LabelSC2, voo->LabelSC3, voo->LabelSC4, voo->LabelSC5}) sw->click();
-    }
-    void corre(int ms) {
-        for (int t = 0; t < ms; t += 100) {
-            env.clock.now = env.clock.now.addMSecs(100);
-            env.timers.advance(100);
-        }
     }
 };
 

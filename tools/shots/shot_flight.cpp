@@ -1,6 +1,6 @@
 // The flight screen: its console with every channel switched on and a reserve alert, the
 // station's message panel, and the lost game.
-#include "Shots.h"
+#include "SectorScene.h"
 #include "data/Database.h"
 #include "data/NewGame.h"
 #include "data/Schema.h"
@@ -12,40 +12,10 @@
 namespace {
 
 // A new game some days out from the station, the flight screen open and its clock ticking.
-struct FlightScene {
-    shots::ShotEnv& env;
-    data::Database* db = nullptr;
-    RotasNavegacao* voo = nullptr;
-
-    explicit FlightScene(shots::ShotEnv& e) : env(e) {
-        db = env.openDatabase("flight shots");
-        if (!db) return;
-        env.vars.newGame();
-        data::InicializaTabelas(env.c());
-        data::View cmd(*db, "Comandante");
-        cmd.Edit();
-        cmd.set("Nome", QStringLiteral("Rui Tavares"));
-        cmd.set("Conhecimentos", 4);
-        cmd.Update();
-        env.clock.set(14, 20, 30);
-        voo = env.c().forms().get<RotasNavegacao>(screens::RotasNavegacao);
-        voo->Show();
-        env.vars.DiaJogo = 12;
-        env.vars.MesJogo = 3;
-        env.vars.ContactoEstacao = QStringLiteral("N");
-    }
-    ~FlightScene() {
-        env.c().forms().unloadAll();
-        env.c().db = nullptr;
-    }
-    bool ok() const { return voo != nullptr; }
-
-    // Runs the screen's timers for ms milliseconds of play, the wall clock moving with them.
-    void corre(int ms) {
-        for (int t = 0; t < ms; t += 100) {
-            env.clock.now = env.clock.now.addMSecs(100);
-            env.timers.advance(100);
-        }
+struct FlightScene : shots::SectorScene {
+    explicit FlightScene(shots::ShotEnv& e)
+        : SectorScene(e, "flight shots", [](data::View& cmd) { cmd.set("Conhecimentos", 4); }) {
+        if (ok()) env.vars.ContactoEstacao = QStringLiteral("N");
     }
 };
 

@@ -15,37 +15,7 @@
 
 namespace {
 
-struct Pessoa {
-    const char* nome;
-    const char* profissao;
-    const char* area;
-    const char* statusB;
-    int saude, stress, fadiga;
-};
-
-// Crew rows for these people, with the photos the station's pool holds for them.
-template <class Lista>
-void embarca(data::Database& db, const Lista& tripulacao) {
-    data::View crew(db, "Contratados");
-    data::View pool(db, "Disponiveis");
-    pool.Index("IndNomDisp");
-    for (const Pessoa& p : tripulacao) {
-        crew.AddNew();
-        crew.set("Nome", QString::fromUtf8(p.nome));
-        crew.set("Profissao", QString::fromUtf8(p.profissao));
-        crew.set("Area", QString::fromUtf8(p.area));
-        crew.set("StatusA", QStringLiteral("Contratado"));
-        crew.set("StatusB", QString::fromUtf8(p.statusB));
-        crew.set("Saude", p.saude);
-        crew.set("Stress", p.stress);
-        crew.set("Fadiga", p.fadiga);
-        crew.set("QI", 70);
-        crew.set("Valor", 20000);
-        pool.Seek("=", QString::fromUtf8(p.nome));
-        crew.set("Foto", pool.NoMatch() ? QByteArray() : pool.getPicture("Foto"));
-        crew.Update();
-    }
-}
+using Pessoa = shots::CrewMember;
 
 // A new game with the commander and a crew whose posts are those the crew life writes.
 bool prepara(shots::ShotEnv& env, const char* cena) {
@@ -67,7 +37,7 @@ bool prepara(shots::ShotEnv& env, const char* cena) {
         {"Gaspar Meireles", "Eng. Sistemas", "Sala-Repouso/Refeitorio", "Esgotado", 70, 75, 28},
         {"Daniela Rebelo", "Eng. Naval", "A estudar Fisica na biblioteca", "Activo[+]", 80, 20, 4},
     };
-    embarca(*db, tripulacao);
+    shots::hireCrew(*db, tripulacao);
     data::View nave(*db, "Nave");
     nave.Index("IndPesquisa");
     nave.Seek("=", QStringLiteral("Laboratorio"));
@@ -253,7 +223,7 @@ struct LifeScene {
         cmd.set("Nome", QStringLiteral("Rui Tavares"));
         cmd.set("Conhecimentos", 4);
         cmd.Update();
-        embarca(*db, tripulacao);
+        shots::hireCrew(*db, tripulacao);
         env.clock.set(14, 20, 30);
         voo = env.c().forms().get<RotasNavegacao>(QStringLiteral("RotasNavegacao"));
         voo->Show();
