@@ -19,10 +19,7 @@ namespace {
 
 // A new game written into a copy of the installed database, as the start menu's button does.
 bool onANewGame(TestGame& g, std::unique_ptr<data::Database>& db) {
-    if (!copyInstalledDatabase(g.folder.path())) return false;
-    db = data::Database::open(gameDatabasePath(g.folder.path()));
-    if (!db) return false;
-    g.ctx->db = db.get();
+    if (!openInstalledDatabase(g, db)) return false;
     g.vars.newGame();
     return data::startNewGame(g.c());
 }

@@ -55,6 +55,13 @@ bool copyInstalledDatabase(const QString& folder) {
     return QFile(to).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+bool openInstalledDatabase(TestGame& g, std::unique_ptr<data::Database>& db) {
+    if (!copyInstalledDatabase(g.folder.path())) return false;
+    db = data::Database::open(gameDatabasePath(g.folder.path()));
+    g.ctx->db = db.get();
+    return db != nullptr;
+}
+
 TestGameWithDb::TestGameWithDb(bool fixedRows) {
     QString why;
     if (!makeGameDatabase(folder.path(), fixedRows, &why)) throw std::runtime_error(why.toStdString());

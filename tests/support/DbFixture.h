@@ -25,6 +25,9 @@ QString installedDatabasePath();
 bool installedDatabaseExists();
 // Copies the installed file into folder (false when there is none).
 bool copyInstalledDatabase(const QString& folder);
+// Copies the installed file into g's folder and opens it there as g's database (false when
+// there is none or it does not open).
+bool openInstalledDatabase(TestGame& g, std::unique_ptr<data::Database>& db);
 
 // A TestGame whose folder holds a fresh fixture database, open as ctx.db.
 struct TestGameWithDb : TestGame {

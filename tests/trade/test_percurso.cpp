@@ -38,10 +38,7 @@ private slots:
         if (!installedDatabaseExists()) QSKIP("the build has not installed the game database");
         std::unique_ptr<data::Database> db;   // outlives the forms that read it
         TestGame g;
-        QVERIFY(copyInstalledDatabase(g.folder.path()));
-        db = data::Database::open(gameDatabasePath(g.folder.path()));
-        QVERIFY(db);
-        g.ctx->db = db.get();
+        QVERIFY(openInstalledDatabase(g, db));
         {
             data::View cmd(*db, "Comandante");
             QVERIFY(cmd.Edit() && cmd.set("Nome", QStringLiteral("Rui Tavares")) && cmd.Update());
@@ -113,10 +110,7 @@ private slots:
         if (!installedDatabaseExists()) QSKIP("the build has not installed the game database");
         std::unique_ptr<data::Database> db;
         TestGame g;
-        QVERIFY(copyInstalledDatabase(g.folder.path()));
-        db = data::Database::open(gameDatabasePath(g.folder.path()));
-        QVERIFY(db);
-        g.ctx->db = db.get();
+        QVERIFY(openInstalledDatabase(g, db));
         g.vars.newGame();
         QVERIFY(data::startNewGame(g.c()));
 
