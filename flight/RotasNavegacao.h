@@ -233,7 +233,7 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
-    // Parts of build().
+    // The steps of build().
     void buildSector();          // background and footer picture
     void buildConsole();
     void buildFooter();

@@ -43,13 +43,13 @@ private:
 // The one maker of a part that another folder provides, for forms of type F. The folder
 // registers it at start (ORX_REGISTER_FORM_PART); without one the form gets the part's own
 // class, whose routines do nothing. The last registration wins.
-template <class Part, class F>
+template <class Owner, class F>
 class PartFactory {
 public:
-    using Maker = std::function<std::unique_ptr<Part>(F&)>;
+    using Maker = std::function<std::unique_ptr<Owner>(F&)>;
     static void set(Maker m) { maker() = std::move(m); }
-    static std::unique_ptr<Part> make(F& form) {
-        return maker() ? maker()(form) : std::make_unique<Part>(form);
+    static std::unique_ptr<Owner> make(F& form) {
+        return maker() ? maker()(form) : std::make_unique<Owner>(form);
     }
 
 private:
